@@ -1,0 +1,14 @@
+#include "engine/actions/FadeIn.h"
+
+namespace engine {
+
+FadeIn* FadeIn::create(float duration) {
+    auto* action = new FadeIn();
+    return autoreleasedIfInitialised(action, action->initWithDuration(duration));
+}
+
+bool FadeIn::initWithDuration(float duration) { return FadeTo::initWithDuration(duration, 255); }
+
+Action* FadeIn::clone() const { return FadeIn::create(duration_); }
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/actions/FadeTo.h"
+
+namespace engine {
+
+// Fades the target to fully opaque (255) from the opacity it has at start.
+//
+//   dialog->runAction(FadeIn::create(0.3f));   // autoreleased
+class FadeIn : public FadeTo {
+public:
+    static FadeIn* create(float duration);
+    bool initWithDuration(float duration);
+
+    Action* clone() const override;
+
+protected:
+    FadeIn() = default;
+};
+
+}  // namespace engine

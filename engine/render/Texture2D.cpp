@@ -1,0 +1,33 @@
+#include "engine/render/Texture2D.h"
+
+#include <utility>
+
+#include "engine/core/Director.h"
+
+namespace engine {
+
+Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
+    return createWithImage(std::move(image), name, Director::getInstance()->getContentScaleFactor());
+}
+
+Texture2D* Texture2D::createWithImage(Image image, const std::string& name, float contentScale) {
+    auto* texture = new Texture2D();
+    if (!texture->initWithImage(std::move(image), name, contentScale)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture2D::initWithImage(Image image, const std::string& name, float contentScale) {
+    if (image.isEmpty() || contentScale <= 0.0f)
+        return false;
+    contentSize_ = Size(image.getWidth() / contentScale, image.getHeight() / contentScale);
+    image_ = std::move(image);
+    name_ = name;
+    contentScale_ = contentScale;
+    return true;
+}
+
+}  // namespace engine

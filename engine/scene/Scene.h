@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// A root of the scene stack: window-sized, placed by its origin.
+//
+//   auto* scene = Scene::create();
+//   scene->addChild(MyLayer::create());
+//   Director::getInstance()->replaceScene(scene);   // the director retains it
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+    std::string getDescription() const override;
+
+protected:
+    Scene() = default;
+};
+
+}  // namespace engine
