@@ -7,16 +7,24 @@ void Action::startWithTarget(Node* target) {
     target_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
 void Action::step(float) {}
 
 void Action::update(float) {}
 
-Action* Action::clone() const { return nullptr; }
+Action* Action::clone() const {
+    return nullptr;
+}
 
-Action* Action::reverse() const { return nullptr; }
+Action* Action::reverse() const {
+    return nullptr;
+}
 
 }  // namespace engine

@@ -2,9 +2,13 @@
 
 namespace engine {
 
-void ActionInstant::step(float) { advanceTo(0.0); }
+void ActionInstant::step(float) {
+    advanceTo(0.0);
+}
 
-bool ActionInstant::isDone() const { return done_; }
+bool ActionInstant::isDone() const {
+    return done_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -12,7 +16,8 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::advanceTo(double) {
-    if (done_) return;
+    if (done_)
+        return;
     // Marked first, so that a call-back that re-enters this action runs nothing twice.
     done_ = true;
     update(1.0f);

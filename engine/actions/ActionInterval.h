@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/actions/FiniteTimeAction.h"
 
 namespace engine {
@@ -24,7 +26,8 @@ public:
     void advanceTo(double elapsed) override;
 
     double getElapsed() const { return elapsed_; }
-    // Progress for the current elapsed time, clamped to [0, 1]; exactly 1 at the end.
+    // Progress for the current elapsed time, clamped to [0, 1]; exactly 0 and 1 within the
+    // time tolerance of the start and the end.
     float progress() const;
 
 protected:
@@ -32,6 +35,8 @@ protected:
     // Records the elapsed time without applying anything (composites apply it themselves).
     void setElapsed(double elapsed);
     bool reachedEnd(double elapsed) const { return elapsed >= duration_ - TIME_TOLERANCE; }
+    // Clones of every member (autoreleased), or an empty list when one of them has no clone.
+    static std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions);
 
     double elapsed_ = 0.0;
     bool firstTick_ = true;

@@ -24,7 +24,8 @@ class ActionManager::Walk {
 public:
     explicit Walk(ActionManager& manager) : manager_(manager) { ++manager_.walks_; }
     ~Walk() {
-        if (--manager_.walks_ == 0) manager_.sweep();
+        if (--manager_.walks_ == 0)
+            manager_.sweep();
     }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
@@ -40,7 +41,8 @@ ActionManager::~ActionManager() {
     std::vector<std::unique_ptr<Entry>> entries;
     entries.swap(entries_);
     for (auto& entry : entries) {
-        if (entry->removed) continue;
+        if (entry->removed)
+            continue;
         entry->action->release();
         entry->target->release();
     }
@@ -78,13 +80,15 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     // By index: stopping an action may run code that adds actions.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
-        if (!entry.removed && entry.target == target) remove(entry);
+        if (!entry.removed && entry.target == target)
+            remove(entry);
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Walk walk(*this);
-    if (Entry* entry = findByTag(tag, target)) remove(*entry);
+    if (Entry* entry = findByTag(tag, target))
+        remove(*entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -93,14 +97,15 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const auto& entry) {
-        return !entry->removed && entry->target == target;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [target](const auto& entry) { return !entry->removed && entry->target == target; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
     for (auto& entry : entries_) {
-        if (entry->target == target) entry->paused = true;
+        if (entry->target == target)
+            entry->paused = true;
     }
 }
 
@@ -108,7 +113,8 @@ void ActionManager::resumeTarget(Node* target) {
     for (auto& entry : entries_) {
         if (entry->target == target && entry->paused) {
             entry->paused = false;
-            if (inPass_) resumedDuringPass_ = true;
+            if (inPass_)
+                resumedDuringPass_ = true;
         }
     }
 }
@@ -148,7 +154,8 @@ bool ActionManager::stepDueEntries(float dt) {
     // By index and through stable entries: call-backs add entries while the list is walked.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = *entries_[i];
-        if (!isDue(entry)) continue;
+        if (!isDue(entry))
+            continue;
         stepEntry(entry, dt);
         steppedAny = true;
     }
@@ -165,21 +172,24 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
         entry.started = true;
         entry.action->startWithTarget(entry.target);
     }
-    if (!entry.removed) entry.action->step(dt);
-    if (!entry.removed && entry.action->isDone()) remove(entry);
+    if (!entry.removed)
+        entry.action->step(dt);
+    if (!entry.removed && entry.action->isDone())
+        remove(entry);
 }
 
 void ActionManager::remove(Entry& entry) {
     entry.removed = true;
-    if (entry.started) entry.action->stop();
+    if (entry.started)
+        entry.action->stop();
     entry.action->release();
     entry.target->release();
 }
 
 void ActionManager::sweep() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& entry) { return entry->removed; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& entry) { return entry->removed; }),
+        entries_.end());
 }
 
 }  // namespace engine

@@ -61,14 +61,11 @@ void Animate::update(float t) {
     Sprite* sprite = targetSprite();
     if (!sprite)
         return;
-    if (t >= 1.0f && animation_->getRestoreOriginalFrame()) {
-        restoreOriginalFrame();
-        return;
-    }
     if (SpriteFrame* frame = frameAt(t))
         sprite->setSpriteFrame(frame);
 }
 
+// Runs at the end too: the action manager and the composites stop what is done.
 void Animate::stop() {
     if (animation_->getRestoreOriginalFrame())
         restoreOriginalFrame();

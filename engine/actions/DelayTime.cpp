@@ -7,6 +7,8 @@ DelayTime* DelayTime::create(float duration) {
     return autoreleasedIfInitialised(action, action->initWithDuration(duration));
 }
 
-Action* DelayTime::clone() const { return DelayTime::create(duration_); }
+Action* DelayTime::clone() const {
+    return DelayTime::create(duration_);
+}
 
 }  // namespace engine

@@ -7,8 +7,12 @@ FadeIn* FadeIn::create(float duration) {
     return autoreleasedIfInitialised(action, action->initWithDuration(duration));
 }
 
-bool FadeIn::initWithDuration(float duration) { return FadeTo::initWithDuration(duration, 255); }
+bool FadeIn::initWithDuration(float duration) {
+    return FadeTo::initWithDuration(duration, 255);
+}
 
-Action* FadeIn::clone() const { return FadeIn::create(duration_); }
+Action* FadeIn::clone() const {
+    return FadeIn::create(duration_);
+}
 
 }  // namespace engine

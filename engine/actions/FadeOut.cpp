@@ -7,8 +7,12 @@ FadeOut* FadeOut::create(float duration) {
     return autoreleasedIfInitialised(action, action->initWithDuration(duration));
 }
 
-bool FadeOut::initWithDuration(float duration) { return FadeTo::initWithDuration(duration, 0); }
+bool FadeOut::initWithDuration(float duration) {
+    return FadeTo::initWithDuration(duration, 0);
+}
 
-Action* FadeOut::clone() const { return FadeOut::create(duration_); }
+Action* FadeOut::clone() const {
+    return FadeOut::create(duration_);
+}
 
 }  // namespace engine

@@ -30,6 +30,8 @@ void FadeTo::update(float t) {
     target_->setOpacity(static_cast<uint8_t>(std::lround(opacity)));
 }
 
-Action* FadeTo::clone() const { return FadeTo::create(duration_, end_); }
+Action* FadeTo::clone() const {
+    return FadeTo::create(duration_, end_);
+}
 
 }  // namespace engine

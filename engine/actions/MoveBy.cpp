@@ -19,10 +19,16 @@ void MoveBy::startWithTarget(Node* target) {
     start_ = target->getPosition();
 }
 
-void MoveBy::update(float t) { target_->setPosition(start_ + delta_ * t); }
+void MoveBy::update(float t) {
+    target_->setPosition(start_ + delta_ * t);
+}
 
-Action* MoveBy::clone() const { return MoveBy::create(duration_, delta_); }
+Action* MoveBy::clone() const {
+    return MoveBy::create(duration_, delta_);
+}
 
-Action* MoveBy::reverse() const { return MoveBy::create(duration_, -delta_); }
+Action* MoveBy::reverse() const {
+    return MoveBy::create(duration_, -delta_);
+}
 
 }  // namespace engine

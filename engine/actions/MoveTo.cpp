@@ -24,6 +24,8 @@ void MoveTo::update(float t) {
     target_->setPosition(t >= 1.0f ? end_ : start_ + (end_ - start_) * t);
 }
 
-Action* MoveTo::clone() const { return MoveTo::create(duration_, end_); }
+Action* MoveTo::clone() const {
+    return MoveTo::create(duration_, end_);
+}
 
 }  // namespace engine

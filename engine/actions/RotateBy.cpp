@@ -19,10 +19,16 @@ void RotateBy::startWithTarget(Node* target) {
     start_ = target->getRotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+void RotateBy::update(float t) {
+    target_->setRotation(start_ + delta_ * t);
+}
 
-Action* RotateBy::clone() const { return RotateBy::create(duration_, delta_); }
+Action* RotateBy::clone() const {
+    return RotateBy::create(duration_, delta_);
+}
 
-Action* RotateBy::reverse() const { return RotateBy::create(duration_, -delta_); }
+Action* RotateBy::reverse() const {
+    return RotateBy::create(duration_, -delta_);
+}
 
 }  // namespace engine

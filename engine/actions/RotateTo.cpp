@@ -11,8 +11,10 @@ namespace {
 // `degrees` brought into (-180, 180].
 float shortestTurn(float degrees) {
     float turn = std::fmod(degrees, 360.0f);
-    if (turn > 180.0f) turn -= 360.0f;
-    if (turn <= -180.0f) turn += 360.0f;
+    if (turn > 180.0f)
+        turn -= 360.0f;
+    if (turn <= -180.0f)
+        turn += 360.0f;
     return turn;
 }
 
@@ -34,8 +36,12 @@ void RotateTo::startWithTarget(Node* target) {
     difference_ = shortestTurn(end_ - start_);
 }
 
-void RotateTo::update(float t) { target_->setRotation(t >= 1.0f ? end_ : start_ + difference_ * t); }
+void RotateTo::update(float t) {
+    target_->setRotation(t >= 1.0f ? end_ : start_ + difference_ * t);
+}
 
-Action* RotateTo::clone() const { return RotateTo::create(duration_, end_); }
+Action* RotateTo::clone() const {
+    return RotateTo::create(duration_, end_);
+}
 
 }  // namespace engine

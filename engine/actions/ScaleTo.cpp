@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* action = new ScaleTo();
@@ -33,6 +35,8 @@ void ScaleTo::update(float t) {
     target_->setScaleY(startY_ + (endY_ - startY_) * t);
 }
 
-Action* ScaleTo::clone() const { return ScaleTo::create(duration_, endX_, endY_); }
+Action* ScaleTo::clone() const {
+    return ScaleTo::create(duration_, endX_, endY_);
+}
 
 }  // namespace engine

@@ -18,9 +18,13 @@ Array* Array::createWithCapacity(ssize_t capacity) {
     return array;
 }
 
-Array::~Array() { removeAllObjects(); }
+Array::~Array() {
+    removeAllObjects();
+}
 
-void Array::addObject(Ref* object) { insertObject(object, count()); }
+void Array::addObject(Ref* object) {
+    insertObject(object, count());
+}
 
 void Array::insertObject(Ref* object, ssize_t index) {
     if (!object) {
@@ -37,7 +41,8 @@ void Array::insertObject(Ref* object, ssize_t index) {
 
 void Array::removeObject(Ref* object) {
     ssize_t index = getIndexOfObject(object);
-    if (index != NOT_FOUND) removeObjectAtIndex(index);
+    if (index != NOT_FOUND)
+        removeObjectAtIndex(index);
 }
 
 void Array::removeObjectAtIndex(ssize_t index) {
@@ -54,7 +59,8 @@ void Array::removeObjectAtIndex(ssize_t index) {
 void Array::removeAllObjects() {
     std::vector<Ref*> removed;
     removed.swap(objects_);
-    for (Ref* object : removed) object->release();
+    for (Ref* object : removed)
+        object->release();
 }
 
 ssize_t Array::getIndexOfObject(const Ref* object) const {
@@ -62,7 +68,9 @@ ssize_t Array::getIndexOfObject(const Ref* object) const {
     return found == objects_.end() ? NOT_FOUND : found - objects_.begin();
 }
 
-bool Array::containsObject(const Ref* object) const { return getIndexOfObject(object) != NOT_FOUND; }
+bool Array::containsObject(const Ref* object) const {
+    return getIndexOfObject(object) != NOT_FOUND;
+}
 
 Ref* Array::getObjectAtIndex(ssize_t index) const {
     if (!isValidIndex(index)) {
@@ -72,11 +80,14 @@ Ref* Array::getObjectAtIndex(ssize_t index) const {
     return objects_[static_cast<std::size_t>(index)];
 }
 
-Ref* Array::getLastObject() const { return objects_.empty() ? nullptr : objects_.back(); }
+Ref* Array::getLastObject() const {
+    return objects_.empty() ? nullptr : objects_.back();
+}
 
 Array* Array::snapshot() const {
     Array* copy = createWithCapacity(count());
-    for (Ref* object : objects_) copy->addObject(object);
+    for (Ref* object : objects_)
+        copy->addObject(object);
     return copy;
 }
 

@@ -8,6 +8,8 @@ Bool* Bool::create(bool value) {
     return boxed;
 }
 
-std::string Bool::description() const { return value_ ? "true" : "false"; }
+std::string Bool::description() const {
+    return value_ ? "true" : "false";
+}
 
 }  // namespace engine

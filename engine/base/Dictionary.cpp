@@ -14,7 +14,9 @@ Dictionary* Dictionary::create() {
     return dictionary;
 }
 
-Dictionary::~Dictionary() { removeAllObjects(); }
+Dictionary::~Dictionary() {
+    removeAllObjects();
+}
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (!object) {
@@ -40,16 +42,21 @@ Ref* Dictionary::objectForKey(const std::string& key) const {
 
 std::string Dictionary::valueForKey(const std::string& key) const {
     Ref* object = objectForKey(key);
-    if (auto* string = dynamic_cast<String*>(object)) return string->getString();
-    if (auto* boxed = dynamic_cast<Bool*>(object)) return boxed->description();
-    if (auto* boxed = dynamic_cast<Integer*>(object)) return boxed->description();
-    if (auto* boxed = dynamic_cast<Double*>(object)) return boxed->description();
+    if (auto* string = dynamic_cast<String*>(object))
+        return string->getString();
+    if (auto* boxed = dynamic_cast<Bool*>(object))
+        return boxed->description();
+    if (auto* boxed = dynamic_cast<Integer*>(object))
+        return boxed->description();
+    if (auto* boxed = dynamic_cast<Double*>(object))
+        return boxed->description();
     return "";
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
     auto found = index_.find(key);
-    if (found == index_.end()) return;
+    if (found == index_.end())
+        return;
     Ref* object = found->second->object;
     // Unlink first: the release may run a destructor that looks at this dictionary.
     entries_.erase(found->second);
@@ -61,13 +68,15 @@ void Dictionary::removeAllObjects() {
     std::list<Entry> removed;
     removed.swap(entries_);
     index_.clear();
-    for (const Entry& entry : removed) entry.object->release();
+    for (const Entry& entry : removed)
+        entry.object->release();
 }
 
 std::vector<std::string> Dictionary::allKeys() const {
     std::vector<std::string> keys;
     keys.reserve(entries_.size());
-    for (const Entry& entry : entries_) keys.push_back(entry.key);
+    for (const Entry& entry : entries_)
+        keys.push_back(entry.key);
     return keys;
 }
 

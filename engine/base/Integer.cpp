@@ -8,6 +8,8 @@ Integer* Integer::create(int value) {
     return boxed;
 }
 
-std::string Integer::description() const { return std::to_string(value_); }
+std::string Integer::description() const {
+    return std::to_string(value_);
+}
 
 }  // namespace engine

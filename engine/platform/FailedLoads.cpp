@@ -12,7 +12,8 @@ FailedLoads& FailedLoads::getInstance() {
 bool FailedLoads::report(const std::string& kind, const std::string& name) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!reported_.emplace(kind, name).second) return false;
+        if (!reported_.emplace(kind, name).second)
+            return false;
         names_.push_back(name);
     }
     log("engine: failed to load %s \"%s\"", kind.c_str(), name.c_str());

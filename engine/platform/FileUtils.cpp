@@ -18,7 +18,9 @@ namespace engine {
 
 namespace {
 
-bool isAbsolute(const std::string& name) { return !name.empty() && name[0] == '/'; }
+bool isAbsolute(const std::string& name) {
+    return !name.empty() && name[0] == '/';
+}
 
 bool isRegularFile(const std::string& path) {
     struct stat info;
@@ -26,7 +28,8 @@ bool isRegularFile(const std::string& path) {
 }
 
 std::string withTrailingSlash(std::string path) {
-    if (path.empty() || path.back() != '/') path += '/';
+    if (path.empty() || path.back() != '/')
+        path += '/';
     return path;
 }
 
@@ -40,22 +43,29 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// The per-user data folder of the desktop: $XDG_DATA_HOME/salon/ or ~/.local/share/salon/.
+// The desktop's per-user data folder, named after the running program:
+// $XDG_DATA_HOME/<program>/ or ~/.local/share/<program>/.
 std::string defaultWritablePath() {
+    std::string program = withTrailingSlash(program_invocation_short_name);
     std::string dataHome = environment("XDG_DATA_HOME");
-    if (isAbsolute(dataHome)) return withTrailingSlash(dataHome) + "salon/";
+    if (isAbsolute(dataHome))
+        return withTrailingSlash(dataHome) + program;
     std::string home = environment("HOME");
-    if (isAbsolute(home)) return withTrailingSlash(home) + ".local/share/salon/";
-    return "/tmp/salon/";
+    if (isAbsolute(home))
+        return withTrailingSlash(home) + ".local/share/" + program;
+    return "/tmp/" + program;
 }
 
 std::string folderOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos)
+        return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string systemError(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+std::string systemError(const char* step) {
+    return std::string(step) + ": " + std::strerror(errno);
+}
 
 bool createFolders(const std::string& folder, std::string* error) {
     std::size_t slash = 0;
@@ -74,8 +84,10 @@ bool writeAll(int fd, const std::vector<uint8_t>& data) {
     std::size_t written = 0;
     while (written < data.size()) {
         ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
         written += static_cast<std::size_t>(n);
     }
     return true;
@@ -92,7 +104,8 @@ std::string temporaryPathFor(const std::string& path) {
 // Durability of the rename itself; a failure here does not undo the write.
 void syncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -105,7 +118,8 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& data, 
         return false;
     }
     std::string folder = folderOf(path);
-    if (!createFolders(folder, error)) return false;
+    if (!createFolders(folder, error))
+        return false;
     std::string temporary = temporaryPathFor(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -113,7 +127,8 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& data, 
         return false;
     }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    if (!ok) *error = systemError("cannot write file");
+    if (!ok)
+        *error = systemError("cannot write file");
     if (::close(fd) != 0 && ok) {
         *error = systemError("cannot close file");
         ok = false;
@@ -132,7 +147,8 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& data, 
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>* bytes) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -163,7 +179,8 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     searchPaths_.clear();
     cache_.clear();
-    for (const std::string& path : paths) addSearchPath(path);
+    for (const std::string& path : paths)
+        addSearchPath(path);
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
@@ -183,7 +200,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         path = resolveLocked(name);
     }
-    if (path.empty()) log("engine: file not found: \"%s\"", name.c_str());
+    if (path.empty())
+        log("engine: file not found: \"%s\"", name.c_str());
     return path;
 }
 
@@ -235,8 +253,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
     std::string error;
     bool ok = writer ? writer(fullPath, data) : writeAtomically(fullPath, data, &error);
     if (!ok) {
-        log("engine: failed to write \"%s\"%s%s", fullPath.c_str(), error.empty() ? "" : ": ",
-            error.c_str());
+        log("engine: failed to write \"%s\"%s%s", fullPath.c_str(), error.empty() ? "" : ": ", error.c_str());
     }
     return ok;
 }
@@ -246,13 +263,17 @@ void FileUtils::setWriterForTesting(Writer writer) {
     writer_ = std::move(writer);
 }
 
-Dictionary* FileUtils::getDictionaryFromFile(const std::string& name) { return PlistReader::readFile(name); }
+Dictionary* FileUtils::getDictionaryFromFile(const std::string& name) {
+    return PlistReader::readFile(name);
+}
 
 // The lookup without the miss log line (exists tests are questions, not failures).
 std::string FileUtils::resolveLocked(const std::string& name) {
-    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    if (isAbsolute(name))
+        return isRegularFile(name) ? name : "";
     auto cached = cache_.find(name);
-    if (cached != cache_.end()) return cached->second;
+    if (cached != cache_.end())
+        return cached->second;
     for (const std::string& folder : searchPaths_) {
         std::string candidate = folder + name;
         if (isRegularFile(candidate)) {

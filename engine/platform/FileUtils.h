@@ -36,7 +36,9 @@ public:
     // Regular files only; relative names go through the search paths.
     bool isFileExist(const std::string& name);
 
-    // Always ends with "/"; set normalises. Created on first write.
+    // Always ends with "/"; set normalises. Created on first write. Until the host sets it:
+    // $XDG_DATA_HOME/<program>/ or ~/.local/share/<program>/ (the asset root starts as the
+    // current folder).
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 

@@ -28,8 +28,10 @@ class PlistBuilder {
 public:
     Dictionary* documentRoot(const tinyxml2::XMLDocument& document) {
         const XMLElement* root = document.RootElement();
-        if (root && std::strcmp(root->Name(), "plist") == 0) root = root->FirstChildElement();
-        if (!root || std::strcmp(root->Name(), "dict") != 0) return fail("the top level is not a dict");
+        if (root && std::strcmp(root->Name(), "plist") == 0)
+            root = root->FirstChildElement();
+        if (!root || std::strcmp(root->Name(), "dict") != 0)
+            return fail("the top level is not a dict");
         return dictionary(*root);
     }
 
@@ -38,24 +40,34 @@ public:
 private:
     Ref* value(const XMLElement& element) {
         const char* name = element.Name();
-        if (std::strcmp(name, "dict") == 0) return dictionary(element);
-        if (std::strcmp(name, "array") == 0) return array(element);
-        if (std::strcmp(name, "string") == 0) return String::create(text(element));
-        if (std::strcmp(name, "integer") == 0) return integer(element);
-        if (std::strcmp(name, "real") == 0) return real(element);
-        if (std::strcmp(name, "true") == 0) return Bool::create(true);
-        if (std::strcmp(name, "false") == 0) return Bool::create(false);
+        if (std::strcmp(name, "dict") == 0)
+            return dictionary(element);
+        if (std::strcmp(name, "array") == 0)
+            return array(element);
+        if (std::strcmp(name, "string") == 0)
+            return String::create(text(element));
+        if (std::strcmp(name, "integer") == 0)
+            return integer(element);
+        if (std::strcmp(name, "real") == 0)
+            return real(element);
+        if (std::strcmp(name, "true") == 0)
+            return Bool::create(true);
+        if (std::strcmp(name, "false") == 0)
+            return Bool::create(false);
         return fail(std::string("unsupported element <") + name + ">");
     }
 
     Dictionary* dictionary(const XMLElement& element) {
         Dictionary* result = Dictionary::create();
         for (const XMLElement* key = element.FirstChildElement(); key; key = key->NextSiblingElement()) {
-            if (std::strcmp(key->Name(), "key") != 0) return fail("a dict entry has no <key>");
+            if (std::strcmp(key->Name(), "key") != 0)
+                return fail("a dict entry has no <key>");
             const XMLElement* item = key->NextSiblingElement();
-            if (!item) return fail("key \"" + text(*key) + "\" has no value");
+            if (!item)
+                return fail("key \"" + text(*key) + "\" has no value");
             Ref* object = value(*item);
-            if (!object) return nullptr;
+            if (!object)
+                return nullptr;
             result->setObject(object, text(*key));
             key = item;
         }
@@ -66,14 +78,15 @@ private:
         Array* result = Array::create();
         for (const XMLElement* item = element.FirstChildElement(); item; item = item->NextSiblingElement()) {
             Ref* object = value(*item);
-            if (!object) return nullptr;
+            if (!object)
+                return nullptr;
             result->addObject(object);
         }
         return result;
     }
 
     Integer* integer(const XMLElement& element) {
-        std::string digits = text(element);
+        std::string digits = numberText(element);
         char* end = nullptr;
         errno = 0;
         long long number = std::strtoll(digits.c_str(), &end, 10);
@@ -84,10 +97,11 @@ private:
     }
 
     Double* real(const XMLElement& element) {
-        std::string digits = text(element);
+        std::string digits = numberText(element);
         char* end = nullptr;
         double number = std::strtod(digits.c_str(), &end);
-        if (digits.empty() || *end != '\0') return fail("bad real \"" + digits + "\"");
+        if (digits.empty() || *end != '\0')
+            return fail("bad real \"" + digits + "\"");
         return Double::create(number);
     }
 
@@ -96,8 +110,19 @@ private:
         return content ? content : "";
     }
 
+    // Hand-edited lists sometimes pad numbers with spaces or line breaks.
+    static std::string numberText(const XMLElement& element) {
+        std::string content = text(element);
+        const char* space = " \t\r\n";
+        std::size_t first = content.find_first_not_of(space);
+        if (first == std::string::npos)
+            return "";
+        return content.substr(first, content.find_last_not_of(space) - first + 1);
+    }
+
     std::nullptr_t fail(const std::string& message) {
-        if (error_.empty()) error_ = message;
+        if (error_.empty())
+            error_ = message;
         return nullptr;
     }
 
@@ -112,7 +137,8 @@ Dictionary* parseOrExplain(const std::string& text, std::string* error) {
     }
     PlistBuilder builder;
     Dictionary* root = builder.documentRoot(document);
-    if (!root) *error = builder.error();
+    if (!root)
+        *error = builder.error();
     return root;
 }
 
@@ -136,7 +162,8 @@ Dictionary* PlistReader::readFile(const std::string& name) {
 Dictionary* PlistReader::parse(const std::string& text) {
     std::string error;
     Dictionary* root = parseOrExplain(text, &error);
-    if (!root) log("engine: malformed property list: %s", error.c_str());
+    if (!root)
+        log("engine: malformed property list: %s", error.c_str());
     return root;
 }
 

@@ -13,12 +13,14 @@ constexpr double TWO_TO_32 = 4294967296.0;
 constexpr uint64_t RAND48_MASK = (uint64_t{1} << 48) - 1;
 constexpr uint64_t RAND48_MULTIPLIER = 0x5DEECE66Dull;
 constexpr uint64_t RAND48_INCREMENT = 0xB;
-// The state libc starts from when srand48 is never called.
-constexpr uint64_t RAND48_DEFAULT_STATE = 0x1234ABCD330Eull;
+// glibc's state when srand48 is never called.
+constexpr uint64_t RAND48_DEFAULT_STATE = 0;
 // Keeps the internal generator's sequence apart from the game's for the same clock seed.
 constexpr uint64_t INTERNAL_SEED_MIX = 0x9E3779B97F4A7C15ull;
 
-double unitInterval(uint32_t draw) { return draw / TWO_TO_32; }
+double unitInterval(uint32_t draw) {
+    return draw / TWO_TO_32;
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ RandomSource& RandomSource::internal() {
     return *source;
 }
 
-RandomSource::RandomSource(uint64_t seedValue) : rand48State_(RAND48_DEFAULT_STATE) { seed(seedValue); }
+RandomSource::RandomSource(uint64_t seedValue) : rand48State_(RAND48_DEFAULT_STATE) {
+    seed(seedValue);
+}
 
 uint32_t RandomSource::next32() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -42,7 +46,9 @@ uint32_t RandomSource::next32() {
     return value;
 }
 
-int RandomSource::randomInteger() { return static_cast<int>(next32() >> 1); }
+int RandomSource::randomInteger() {
+    return static_cast<int>(next32() >> 1);
+}
 
 int RandomSource::random(int a, int b) {
     // Drawn even when refused, so one call stays one draw.
@@ -59,7 +65,8 @@ float RandomSource::random(float a, float b) {
     double value = a + unitInterval(next32()) * (double{b} - a);
     float result = static_cast<float>(value);
     // Rounding to float may land on b itself; the range is half-open.
-    if (a < b && result >= b) result = std::nextafter(b, a);
+    if (a < b && result >= b)
+        result = std::nextafter(b, a);
     return result;
 }
 
@@ -114,7 +121,8 @@ void RandomSource::clear() {
 }
 
 uint32_t RandomSource::generatedOrScriptedLocked() {
-    if (scripted_.empty()) return static_cast<uint32_t>(generator_());
+    if (scripted_.empty())
+        return static_cast<uint32_t>(generator_());
     uint32_t value = scripted_.front();
     scripted_.pop_front();
     return value;
@@ -123,7 +131,8 @@ uint32_t RandomSource::generatedOrScriptedLocked() {
 void RandomSource::recordLocked(uint32_t value) {
     ++drawCount_;
     drawLog_.push_back(value);
-    if (drawLog_.size() > DRAW_LOG_LIMIT) drawLog_.pop_front();
+    if (drawLog_.size() > DRAW_LOG_LIMIT)
+        drawLog_.pop_front();
 }
 
 }  // namespace engine

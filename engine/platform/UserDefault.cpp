@@ -5,7 +5,6 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,20 +34,24 @@ using StoreValue = std::variant<bool, int32_t, float, double, std::string>;
 using StoreMap = std::map<std::string, StoreValue>;
 enum ValueType : uint8_t { BOOL_TYPE = 1, INTEGER_TYPE, FLOAT_TYPE, DOUBLE_TYPE, STRING_TYPE };
 
-uint8_t typeOf(const StoreValue& value) { return static_cast<uint8_t>(BOOL_TYPE + value.index()); }
+uint8_t typeOf(const StoreValue& value) {
+    return static_cast<uint8_t>(BOOL_TYPE + value.index());
+}
 
 uint32_t crc32(const uint8_t* data, std::size_t size) {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> entries{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
-            for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             entries[i] = c;
         }
         return entries;
     }();
     uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    for (std::size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -59,8 +62,8 @@ public:
         out_.insert(out_.end(), begin, begin + size);
     }
     void u8(uint8_t value) { out_.push_back(value); }
-    void u32(uint32_t value) { unsigned_(value, 4); }
-    void u64(uint64_t value) { unsigned_(value, 8); }
+    void u32(uint32_t value) { littleEndian(value, 4); }
+    void u64(uint64_t value) { littleEndian(value, 8); }
     void text(const std::string& value) {
         u32(static_cast<uint32_t>(value.size()));
         bytes(value.data(), value.size());
@@ -68,8 +71,9 @@ public:
     std::vector<uint8_t>& result() { return out_; }
 
 private:
-    void unsigned_(uint64_t value, int size) {
-        for (int i = 0; i < size; ++i) out_.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    void littleEndian(uint64_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            out_.push_back(static_cast<uint8_t>(value >> (8 * i)));
     }
     std::vector<uint8_t> out_;
 };
@@ -79,12 +83,13 @@ class ByteReader {
 public:
     ByteReader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-    uint8_t u8() { return static_cast<uint8_t>(unsigned_(1)); }
-    uint32_t u32() { return static_cast<uint32_t>(unsigned_(4)); }
-    uint64_t u64() { return unsigned_(8); }
+    uint8_t u8() { return static_cast<uint8_t>(littleEndian(1)); }
+    uint32_t u32() { return static_cast<uint32_t>(littleEndian(4)); }
+    uint64_t u64() { return littleEndian(8); }
     std::string text() {
         uint32_t length = u32();
-        if (!take(length)) return std::string();
+        if (!take(length))
+            return std::string();
         return std::string(reinterpret_cast<const char*>(data_ + offset_ - length), length);
     }
     bool ok() const { return ok_; }
@@ -100,10 +105,12 @@ private:
         offset_ += count;
         return true;
     }
-    uint64_t unsigned_(int size) {
-        if (!take(static_cast<std::size_t>(size))) return 0;
+    uint64_t littleEndian(int size) {
+        if (!take(static_cast<std::size_t>(size)))
+            return 0;
         uint64_t value = 0;
-        for (int i = 0; i < size; ++i) value |= uint64_t{data_[offset_ - size + i]} << (8 * i);
+        for (int i = 0; i < size; ++i)
+            value |= uint64_t{data_[offset_ - size + i]} << (8 * i);
         return value;
     }
     const uint8_t* data_;
@@ -149,14 +156,20 @@ std::optional<StoreValue> readValue(ByteReader& in, uint8_t type) {
     switch (type) {
         case BOOL_TYPE: {
             uint8_t flag = in.u8();
-            if (flag > 1) in.markBad();
+            if (flag > 1)
+                in.markBad();
             return StoreValue(flag == 1);
         }
-        case INTEGER_TYPE: return StoreValue(static_cast<int32_t>(in.u32()));
-        case FLOAT_TYPE: return StoreValue(bitsOf<float>(in.u32()));
-        case DOUBLE_TYPE: return StoreValue(bitsOf<double>(in.u64()));
-        case STRING_TYPE: return StoreValue(in.text());
-        default: return std::nullopt;
+        case INTEGER_TYPE:
+            return StoreValue(static_cast<int32_t>(in.u32()));
+        case FLOAT_TYPE:
+            return StoreValue(bitsOf<float>(in.u32()));
+        case DOUBLE_TYPE:
+            return StoreValue(bitsOf<double>(in.u64()));
+        case STRING_TYPE:
+            return StoreValue(in.text());
+        default:
+            return std::nullopt;
     }
 }
 
@@ -184,8 +197,10 @@ bool decodeStore(const std::vector<uint8_t>& file, StoreMap* values, std::string
         uint8_t type = in.u8();
         std::string key = in.text();
         std::optional<StoreValue> value = readValue(in, type);
-        if (!value) in.markBad();
-        if (in.ok()) decoded[key] = std::move(*value);
+        if (!value)
+            in.markBad();
+        if (in.ok())
+            decoded[key] = std::move(*value);
     }
     if (!in.ok()) {
         *error = "malformed record";
@@ -197,36 +212,48 @@ bool decodeStore(const std::vector<uint8_t>& file, StoreMap* values, std::string
 
 // A whole decimal or floating-point number, nothing before or after it.
 std::optional<double> numberFromString(const std::string& text) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
+        return std::nullopt;
     char* end = nullptr;
     double number = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
+    if (end != text.c_str() + text.size())
+        return std::nullopt;
     return number;
 }
 
 std::optional<double> numberFrom(const StoreValue& value) {
-    if (auto* v = std::get_if<bool>(&value)) return *v ? 1.0 : 0.0;
-    if (auto* v = std::get_if<int32_t>(&value)) return *v;
-    if (auto* v = std::get_if<float>(&value)) return *v;
-    if (auto* v = std::get_if<double>(&value)) return *v;
+    if (auto* v = std::get_if<bool>(&value))
+        return *v ? 1.0 : 0.0;
+    if (auto* v = std::get_if<int32_t>(&value))
+        return *v;
+    if (auto* v = std::get_if<float>(&value))
+        return *v;
+    if (auto* v = std::get_if<double>(&value))
+        return *v;
     return numberFromString(std::get<std::string>(value));
 }
 
 std::optional<bool> boolFrom(const StoreValue& value) {
-    if (auto* v = std::get_if<bool>(&value)) return *v;
+    if (auto* v = std::get_if<bool>(&value))
+        return *v;
     if (auto* v = std::get_if<std::string>(&value)) {
-        if (*v == "true") return true;
-        if (*v == "false") return false;
+        if (*v == "true")
+            return true;
+        if (*v == "false")
+            return false;
     }
     std::optional<double> number = numberFrom(value);
-    if (!number || std::isnan(*number)) return std::nullopt;
+    if (!number || std::isnan(*number))
+        return std::nullopt;
     return *number != 0.0;
 }
 
 std::optional<int32_t> integerFrom(const StoreValue& value) {
-    if (auto* v = std::get_if<int32_t>(&value)) return *v;
+    if (auto* v = std::get_if<int32_t>(&value))
+        return *v;
     std::optional<double> number = numberFrom(value);
-    if (!number || !(*number >= INT32_MIN && *number < INT32_MAX + 1.0)) return std::nullopt;
+    if (!number || !(*number >= INT32_MIN && *number < INT32_MAX + 1.0))
+        return std::nullopt;
     return static_cast<int32_t>(*number);
 }
 
@@ -237,11 +264,15 @@ std::string formatNumber(const char* format, double number) {
 }
 
 std::string stringFrom(const StoreValue& value) {
-    if (auto* v = std::get_if<bool>(&value)) return *v ? "true" : "false";
-    if (auto* v = std::get_if<int32_t>(&value)) return std::to_string(*v);
+    if (auto* v = std::get_if<bool>(&value))
+        return *v ? "true" : "false";
+    if (auto* v = std::get_if<int32_t>(&value))
+        return std::to_string(*v);
     // Enough digits to read back the same value.
-    if (auto* v = std::get_if<float>(&value)) return formatNumber("%.9g", *v);
-    if (auto* v = std::get_if<double>(&value)) return formatNumber("%.17g", *v);
+    if (auto* v = std::get_if<float>(&value))
+        return formatNumber("%.9g", *v);
+    if (auto* v = std::get_if<double>(&value))
+        return formatNumber("%.17g", *v);
     return std::get<std::string>(value);
 }
 
@@ -259,49 +290,66 @@ UserDefault::UserDefault() : path_(FileUtils::getInstance()->getWritablePath() +
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
     Value value;
-    if (!findValue(key, &value)) return defaultValue;
+    if (!findValue(key, &value))
+        return defaultValue;
     return boolFrom(value).value_or(defaultValue);
 }
 
 int32_t UserDefault::getIntegerForKey(const std::string& key, int32_t defaultValue) {
     Value value;
-    if (!findValue(key, &value)) return defaultValue;
+    if (!findValue(key, &value))
+        return defaultValue;
     return integerFrom(value).value_or(defaultValue);
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) {
     Value value;
-    if (!findValue(key, &value)) return defaultValue;
-    if (auto* exact = std::get_if<float>(&value)) return *exact;
+    if (!findValue(key, &value))
+        return defaultValue;
+    if (auto* exact = std::get_if<float>(&value))
+        return *exact;
     std::optional<double> number = numberFrom(value);
     return number ? static_cast<float>(*number) : defaultValue;
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) {
     Value value;
-    if (!findValue(key, &value)) return defaultValue;
+    if (!findValue(key, &value))
+        return defaultValue;
     return numberFrom(value).value_or(defaultValue);
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) {
     Value value;
-    if (!findValue(key, &value)) return defaultValue;
+    if (!findValue(key, &value))
+        return defaultValue;
     return stringFrom(value);
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { setValue(key, value); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    setValue(key, value);
+}
 
-void UserDefault::setIntegerForKey(const std::string& key, int32_t value) { setValue(key, value); }
+void UserDefault::setIntegerForKey(const std::string& key, int32_t value) {
+    setValue(key, value);
+}
 
-void UserDefault::setFloatForKey(const std::string& key, float value) { setValue(key, value); }
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    setValue(key, value);
+}
 
-void UserDefault::setDoubleForKey(const std::string& key, double value) { setValue(key, value); }
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    setValue(key, value);
+}
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { setValue(key, value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    setValue(key, value);
+}
 
 void UserDefault::deleteValueForKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (values_.erase(key) > 0) ++generation_;
+    if (values_.erase(key) > 0)
+        ++generation_;
 }
 
 bool UserDefault::flush() {
@@ -310,12 +358,14 @@ bool UserDefault::flush() {
     uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (generation_ == flushedGeneration_) return true;
+        if (generation_ == flushedGeneration_)
+            return true;
         file = encodeStore(values_);
         generation = generation_;
     }
     // Outside the value lock, so readers and writers are not held up by the disk.
-    if (!FileUtils::getInstance()->writeDataToFile(file, path_)) return false;
+    if (!FileUtils::getInstance()->writeDataToFile(file, path_))
+        return false;
     std::lock_guard<std::mutex> lock(mutex_);
     flushedGeneration_ = generation;
     return true;
@@ -341,7 +391,8 @@ std::vector<std::string> UserDefault::keys() const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> names;
     names.reserve(values_.size());
-    for (const auto& entry : values_) names.push_back(entry.first);
+    for (const auto& entry : values_)
+        names.push_back(entry.first);
     return names;
 }
 
@@ -354,7 +405,8 @@ void UserDefault::setValue(const std::string& key, Value value) {
 bool UserDefault::findValue(const std::string& key, Value* value) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = values_.find(key);
-    if (found == values_.end()) return false;
+    if (found == values_.end())
+        return false;
     *value = found->second;
     return true;
 }
@@ -365,7 +417,8 @@ void UserDefault::loadLocked() {
     values_.clear();
     flushedGeneration_ = generation_;
     FileUtils* files = FileUtils::getInstance();
-    if (!files->isFileExist(path_)) return;
+    if (!files->isFileExist(path_))
+        return;
     std::string error;
     if (!decodeStore(files->getDataFromFile(path_), &values_, &error)) {
         log("engine: ignoring the unreadable key-value store \"%s\": %s", path_.c_str(), error.c_str());

@@ -103,11 +103,8 @@ bool Image::saveToPNG(const std::string& fullPath) const {
         log("engine: could not encode picture \"%s\": %s", fullPath.c_str(), SDL_GetError());
         return false;
     }
-    if (!FileUtils::getInstance()->writeDataToFile(encoded, fullPath)) {
-        log("engine: could not write picture \"%s\"", fullPath.c_str());
-        return false;
-    }
-    return true;
+    // FileUtils names the path of a failed write.
+    return FileUtils::getInstance()->writeDataToFile(encoded, fullPath);
 }
 
 Color4B Image::getPixel(int x, int y) const {

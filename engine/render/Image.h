@@ -33,7 +33,7 @@ public:
 
     // Encoded RGBA PNG; empty when the picture is empty or encoding fails.
     std::vector<uint8_t> encodePNG() const;
-    // Writes atomically through FileUtils; false (and a log line) on failure.
+    // Writes atomically through FileUtils; false (and one log line) on failure.
     bool saveToPNG(const std::string& fullPath) const;
 
     bool isEmpty() const { return width_ == 0 || height_ == 0; }

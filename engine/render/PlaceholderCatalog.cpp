@@ -105,8 +105,6 @@ void PlaceholderCatalog::loadFromAssets() {
 }
 
 void PlaceholderCatalog::loadFromText(const std::string& text) {
-    loaded_ = true;
-    sizes_.clear();
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -114,15 +112,21 @@ void PlaceholderCatalog::loadFromText(const std::string& text) {
             line.pop_back();
         if (number == 1 || line.empty())
             continue;
-        const std::vector<std::string> fields = splitFields(line);
-        const auto width = fields.size() >= 3 ? parsePoints(fields[1]) : std::nullopt;
-        const auto height = fields.size() >= 3 ? parsePoints(fields[2]) : std::nullopt;
-        if (fields[0].empty() || !width || !height) {
+        if (!addRow(line))
             log("engine: %s line %d is not \"picture, width, height\"; skipped", kTableName, number);
-            continue;
-        }
-        sizes_[fields[0]] = Size(*width, *height);
     }
+}
+
+bool PlaceholderCatalog::addRow(const std::string& line) {
+    const std::vector<std::string> fields = splitFields(line);
+    if (fields.size() < 3 || fields[0].empty())
+        return false;
+    const auto width = parsePoints(fields[1]);
+    const auto height = parsePoints(fields[2]);
+    if (!width || !height)
+        return false;
+    sizes_[fields[0]] = Size(*width, *height);
+    return true;
 }
 
 Texture2D* PlaceholderCatalog::createTexture(const std::string& name, const Size& points) {

@@ -17,8 +17,8 @@ class Texture2D;
 // here only after the file lookup missed.
 //
 //   PlaceholderCatalog catalog;
-//   if (auto points = catalog.sizeFor("bg.png")) texture = PlaceholderCatalog::createTexture("bg.png",
-//   *points);
+//   if (auto points = catalog.sizeFor("bg.png"))
+//       texture = PlaceholderCatalog::createTexture("bg.png", *points);
 //
 // A plain value owned by the texture cache.
 class PlaceholderCatalog {
@@ -27,21 +27,23 @@ public:
 
     // Reads the table through FileUtils at the first lookup, so from the asset root set by then.
     std::optional<Size> sizeFor(const std::string& name);
-    // Header line, then "picture<TAB>width<TAB>height<TAB>..." rows; malformed rows are skipped
-    // with a log line. Replaces what was read before.
-    void loadFromText(const std::string& text);
 
-    // Autoreleased; pixels = points × the director's content scale, rounded up.
+    // Autoreleased; pixels = points × the director's content scale, rounded up, filled with the
+    // name's colour inside a darker border.
     static Texture2D* createTexture(const std::string& name, const Size& points);
-    // The box: filled with the name's colour, with a darker border.
-    static Image drawBox(const std::string& name, int pixelsWide, int pixelsHigh);
     // Stable across runs and platforms.
     static Color4B colorForName(const std::string& name);
-    // At least one pixel per axis.
-    static int pixelsFor(float points, float contentScale);
 
 private:
     void loadFromAssets();
+    // Header line, then "picture<TAB>width<TAB>height<TAB>..." rows; malformed rows are skipped
+    // with a log line.
+    void loadFromText(const std::string& text);
+    // False for a malformed row.
+    bool addRow(const std::string& line);
+    static Image drawBox(const std::string& name, int pixelsWide, int pixelsHigh);
+    // At least one pixel per axis.
+    static int pixelsFor(float points, float contentScale);
 
     bool loaded_ = false;
     std::unordered_map<std::string, Size> sizes_;

@@ -20,6 +20,7 @@ class Texture2D;
 //
 // Ownership: the director creates and releases the cache. The cache retains every texture it
 // hands out until it is asked to remove it; a removed texture lives on in whoever retains it.
+// Game-loop thread only.
 class TextureCache : public Ref {
 public:
     TextureCache() = default;
@@ -33,7 +34,6 @@ public:
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
-    std::size_t getTextureCount() const { return textures_.size(); }
 
 private:
     // A file's full path, or a key of its own for a placeholder; "" for neither.

@@ -20,7 +20,8 @@ namespace picturetests {
 inline bool writeTwoTonePicture(const std::string& path, int width, int height, engine::Color4B top,
                                 engine::Color4B bottom, bool asJpeg = false) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
+    if (!surface)
+        return false;
     const SDL_Rect upper{0, 0, width, height / 2};
     const SDL_Rect lower{0, height / 2, width, height - height / 2};
     SDL_FillRect(surface, &upper, SDL_MapRGBA(surface->format, top.r, top.g, top.b, top.a));
@@ -50,7 +51,8 @@ public:
     enum ColorType : uint8_t { Grey = 0, Rgb = 2, Palette = 3, GreyAlpha = 4, Rgba = 6 };
 
     // `samples` holds the rows top first, without filter bytes.
-    static std::vector<uint8_t> build(int width, int height, ColorType type, const std::vector<uint8_t>& samples,
+    static std::vector<uint8_t> build(int width, int height, ColorType type,
+                                      const std::vector<uint8_t>& samples,
                                       const std::vector<uint8_t>& palette = {},
                                       const std::vector<uint8_t>& transparency = {}) {
         std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -59,8 +61,10 @@ public:
         appendBigEndian(header, static_cast<uint32_t>(height));
         header.insert(header.end(), {8, type, 0, 0, 0});
         appendChunk(png, "IHDR", header);
-        if (!palette.empty()) appendChunk(png, "PLTE", palette);
-        if (!transparency.empty()) appendChunk(png, "tRNS", transparency);
+        if (!palette.empty())
+            appendChunk(png, "PLTE", palette);
+        if (!transparency.empty())
+            appendChunk(png, "tRNS", transparency);
         appendChunk(png, "IDAT", zlibStored(withFilterBytes(height, samples)));
         appendChunk(png, "IEND", {});
         return png;
@@ -72,7 +76,8 @@ private:
         std::vector<uint8_t> filtered;
         for (int y = 0; y < height; ++y) {
             filtered.push_back(0);
-            filtered.insert(filtered.end(), samples.begin() + y * rowBytes, samples.begin() + (y + 1) * rowBytes);
+            filtered.insert(filtered.end(), samples.begin() + y * rowBytes,
+                            samples.begin() + (y + 1) * rowBytes);
         }
         return filtered;
     }
@@ -112,13 +117,15 @@ private:
         uint32_t crc = 0xffffffffu;
         for (uint8_t byte : bytes) {
             crc ^= byte;
-            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
         }
         return ~crc;
     }
 
     static void appendBigEndian(std::vector<uint8_t>& out, uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<uint8_t>(value >> shift));
     }
 };
 

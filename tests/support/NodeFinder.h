@@ -31,12 +31,6 @@ public:
         return found;
     }
 
-    template <class T>
-    static T* firstOfType(engine::Node* root) {
-        std::vector<T*> found = allOfType<T>(root);
-        return found.empty() ? nullptr : found.front();
-    }
-
 private:
     static void collect(engine::Node* node, const std::function<bool(engine::Node*)>& test,
                         std::vector<engine::Node*>& found);

@@ -19,7 +19,6 @@ public:
 
     void install();
     void at(uint64_t frame, engine::FramePhase phase, std::function<void()> callback);
-    bool hasPending() const { return !hooks_.empty(); }
 
 private:
     struct Hook {

@@ -56,7 +56,8 @@ int Relauncher::run(const std::string& step, const std::string& sharedFolder) {
     std::string filter = currentTestFilter();
     if (filter.empty())
         return -1;
-    std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_filter=" + filter};
+    std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_filter=" + filter,
+                                          "--gtest_also_run_disabled_tests"};
     std::vector<std::string> environment = childEnvironment(step, sharedFolder);
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);

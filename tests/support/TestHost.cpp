@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Application.h"
 #include "engine/core/GLView.h"
 #include "engine/platform/FileUtils.h"
@@ -24,6 +25,9 @@ TestHost::TestHost() : folder_(makeFolder()) {
 }
 
 TestHost::~TestHost() {
+    // What the test made and nobody kept dies now, as at the end of a frame, so leak checks see
+    // only real leaks.
+    engine::AutoreleasePool::instance().drain();
     engine::WallClock::setSourceForTesting(nullptr);
 }
 
@@ -53,9 +57,7 @@ bool TestHost::launch(engine::Application& app) {
     EXPECT_EQ(app_, nullptr) << "a host launches once";
     app_ = &app;
     engine::GLView::setDefaultFrameSize(frameSize_);
-    engine::GLView* view = engine::GLView::createWithFrameSize("salon", frameSize_);
-    director()->setOpenGLView(view);
-    view->release();
+    director()->setOpenGLView(engine::GLView::createWithFrameSize("salon", frameSize_));
     return app.applicationDidFinishLaunching();
 }
 
@@ -91,13 +93,20 @@ void TestHost::atFrame(uint64_t frame, engine::FramePhase phase, std::function<v
 }
 
 void TestHost::enterBackground() {
-    engine::Application* app = app_;
-    director()->queueInputEvent([app] { app->applicationDidEnterBackground(); });
+    queueApplicationEvent(&engine::Application::applicationDidEnterBackground);
 }
 
 void TestHost::enterForeground() {
+    queueApplicationEvent(&engine::Application::applicationWillEnterForeground);
+}
+
+void TestHost::queueApplicationEvent(void (engine::Application::*callback)()) {
     engine::Application* app = app_;
-    director()->queueInputEvent([app] { app->applicationWillEnterForeground(); });
+    if (!app) {
+        ADD_FAILURE() << "lifecycle events need a launched application";
+        return;
+    }
+    director()->queueInputEvent([app, callback] { (app->*callback)(); });
 }
 
 void TestHost::setWallClock(int64_t seconds) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/platform/UserDefault.h"
@@ -15,10 +16,6 @@
 #include "support/NodeFinder.h"
 #include "support/PhaseHooks.h"
 #include "support/TempFolder.h"
-
-namespace engine {
-class Application;
-}
 
 namespace testsupport {
 
@@ -126,6 +123,7 @@ private:
     static TempFolder makeFolder();
     void prepareFiles();
     void installWallClock();
+    void queueApplicationEvent(void (engine::Application::*callback)());
 
     TempFolder folder_;
     LogCapture logs_;
