@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -19,7 +20,8 @@ Director* Director::getInstance() {
     return director;
 }
 
-Director::Director() : scheduler_(new Scheduler()), actionManager_(new ActionManager()) {}
+Director::Director()
+    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
 
 Director::~Director() = default;
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class ActionManager;
+class EventDispatcher;
 class GLView;
 class Node;
 class Renderer;
@@ -38,6 +39,7 @@ public:
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
     TextureCache* getTextureCache() const;
 
     GLView* getOpenGLView() const { return view_; }
@@ -118,6 +120,7 @@ private:
 
     Scheduler* scheduler_ = nullptr;
     ActionManager* actionManager_ = nullptr;
+    EventDispatcher* eventDispatcher_ = nullptr;
     GLView* view_ = nullptr;
     Node* notificationNode_ = nullptr;
     Renderer* renderer_ = nullptr;

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Turns the C++ arguments of one Java call into JNI values: bool into a JNI boolean, int
-// into a JNI int, text into a new Java string (UTF-8 read safely; null counts as "").
+// into a JNI int, a JNI long as it is, text into a new Java string (UTF-8 read safely; null counts as "").
 // Ownership: the strings it makes are local references it deletes when it is destroyed,
 // so no reference outlives the call. One instance per call, on the calling thread.
 class JniCallArguments {
@@ -20,6 +20,7 @@ public:
 
     jboolean convert(bool value) const { return value ? JNI_TRUE : JNI_FALSE; }
     jint convert(int value) const { return value; }
+    jlong convert(jlong value) const { return value; }
     jstring convert(const char* text);
     jstring convert(const std::string& text) { return convert(text.c_str()); }
 

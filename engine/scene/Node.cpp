@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ Scheduler* scheduler() {
 }
 ActionManager* actionManager() {
     return Director::getInstance()->getActionManager();
+}
+EventDispatcher* eventDispatcher() {
+    return Director::getInstance()->getEventDispatcher();
 }
 
 // Children visited while they may be removed: each is retained for the walk.
@@ -74,6 +78,7 @@ Node::~Node() {
     children_.clear();
     actionManager()->removeAllActionsFromTarget(this);
     scheduler()->unscheduleAllForTarget(this);
+    eventDispatcher()->removeEventListenersForTarget(this);
     if (userObject_)
         userObject_->release();
 }
@@ -313,11 +318,13 @@ void Node::cleanup() {
 void Node::pause() {
     scheduler()->pauseTarget(this);
     actionManager()->pauseTarget(this);
+    eventDispatcher()->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
     scheduler()->resumeTarget(this);
     actionManager()->resumeTarget(this);
+    eventDispatcher()->resumeEventListenersForTarget(this);
 }
 
 void Node::update(float) {}

@@ -165,7 +165,7 @@ TEST_F(ActionsTest, RepeatForeverStartsEveryCycleAtAnExactMultipleOfItsDuration)
         {"a frame and a half",
          [](Events& e) { return Sequence::create(e.mark("cycle"), DelayTime::create(0.025f), nullptr); }, 3,
          2},
-        {"the gift pulse",
+        {"four 0.1 s scales and a 2 s hold (144 frames)",
          [](Events& e) {
              return Sequence::create(e.mark("cycle"), ScaleTo::create(0.1f, 1.1f),
                                      ScaleTo::create(0.1f, 1.0f), ScaleTo::create(0.1f, 1.1f),

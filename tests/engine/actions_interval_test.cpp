@@ -194,7 +194,7 @@ TEST_F(ActionsTest, StartValuesSetAfterRunningTheActionInTheSameCallBackCount) {
 }
 
 TEST_F(ActionsTest, SeveralActionsOnOnePropertyTheOneRunLastWinsEachFrame) {
-    // The banner's backdrop: a 0.3 s fade to 150 and a longer sequence on the same opacity.
+    // A 0.3 s fade to 150 and a longer sequence on the same opacity.
     auto fade = [] { return FadeTo::create(0.3f, 150); };
     auto sequence = [] {
         return engine::Sequence::create(FadeTo::create(0.4f, 150), engine::DelayTime::create(1.5f),

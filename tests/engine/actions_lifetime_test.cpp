@@ -99,21 +99,21 @@ TEST_F(ActionsTest, AnActionStoppedDuringThePassIsNotSteppedAgainNotEvenLaterInT
 }
 
 TEST_F(ActionsTest, ACallBackMayRemoveTheTargetsParentAndTheTargetDiesRightAfterIt) {
-    // The fourth balloon removes the modal layer it sits in.
+    // A call-back removes the layer its node sits in; the rest of that sequence never runs.
     bool destroyed = false;
     bool destroyedBeforeNextAction = false;
     Node* modal = Node::create();
     scene->addChild(modal);
-    Probe* balloon = addProbe(modal);
-    balloon->destroyed = &destroyed;
+    Probe* child = addProbe(modal);
+    child->destroyed = &destroyed;
     Probe* bystander = addProbe();
     host.step();  // the pool lets go: the tree owns the nodes from here on
     int told = 0;
-    balloon->runAction(
+    child->runAction(
         Sequence::create(CallFunc::create([&] { ++told; }),
                          CallFuncN::create([](Node* node) { node->getParent()->removeFromParent(); }),
                          CallFunc::create([&] { ++told; }), MoveBy::create(1.0f, kStep), nullptr));
-    balloon->runAction(MoveBy::create(1.0f, kStep));
+    child->runAction(MoveBy::create(1.0f, kStep));
     bystander->runAction(CallFunc::create([&] { destroyedBeforeNextAction = destroyed; }));
 
     host.step(3);

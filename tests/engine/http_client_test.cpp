@@ -10,6 +10,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpTransport.h"
 #include "support/HttpLoopbackTest.h"
+#include "support/SelfSignedTlsServer.h"
 
 using engine::HttpClient;
 using engine::HttpTransport;
@@ -204,7 +205,7 @@ TEST_P(HttpRefusedSchemeTest, FailsInTheNextHandOffPassWithoutTraffic) {
     EXPECT_EQ(delivery.status, 0);
     EXPECT_EQ(delivery.error, HttpClient::UNSUPPORTED_SCHEME);
     EXPECT_EQ(delivery.tag, "refused");
-    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(server.connectionCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, HttpRefusedSchemeTest, testing::ValuesIn(REFUSED_URLS),
@@ -223,6 +224,22 @@ TEST_F(HttpRequestLineTest, ServerSeesAGetOfThePathWithItsQuery) {
     EXPECT_EQ(requests[0].path, "/config/app.json?v=3&lang=en");
     EXPECT_EQ(requests[0].header("Host"), "127.0.0.1:" + std::to_string(server.port()));
     EXPECT_EQ(onlyDelivery().body, "{}");
+}
+
+using HttpsCertificateTest = testsupport::HttpLoopbackTest;
+
+TEST_F(HttpsCertificateTest, SelfSignedCertificateIsRefused) {
+    if (!testsupport::SelfSignedTlsServer::isToolAvailable())
+        GTEST_SKIP() << "the openssl tool is not installed";
+    testsupport::SelfSignedTlsServer tlsServer(host.folder());
+    ASSERT_TRUE(tlsServer.isListening());
+
+    recorder->get(tlsServer.url("/"));
+    ASSERT_TRUE(stepUntilDelivered(1));
+
+    EXPECT_FALSE(onlyDelivery().succeeded);
+    EXPECT_EQ(onlyDelivery().status, 0);
+    EXPECT_THAT(onlyDelivery().error, HasSubstr("certificate"));
 }
 
 }  // namespace

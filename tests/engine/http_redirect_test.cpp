@@ -117,6 +117,7 @@ TEST_P(HttpRedirectSchemeTest, ToAnotherSchemeIsRefused) {
     EXPECT_FALSE(onlyDelivery().error.empty());
     EXPECT_TRUE(onlyDelivery().body.empty());
     EXPECT_EQ(pathsReceived(server), (std::vector<std::string>{"/away"}));
+    EXPECT_EQ(server.connectionCount(), 1u) << "nothing tried the other scheme";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, HttpRedirectSchemeTest,

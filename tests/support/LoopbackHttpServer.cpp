@@ -243,6 +243,7 @@ void LoopbackHttpServer::acceptConnections() {
         int connection = accept4(listenSocket_, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
+        ++connectionCount_;
         if (connectionThreads_.size() >= MAX_CONNECTIONS) {
             close(connection);
             continue;

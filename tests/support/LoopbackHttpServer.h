@@ -64,6 +64,8 @@ public:
     void redirect(const std::string& path, int status, const std::string& location);
 
     std::vector<Request> requests() const;
+    // Connections accepted so far, with or without a request on them.
+    std::size_t connectionCount() const { return connectionCount_; }
 
 private:
     enum class Kind { Body, Unsized, Slow, Truncated, Reset, Redirect };
@@ -94,6 +96,7 @@ private:
     int listenSocket_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> connectionCount_{0};
     std::thread acceptThread_;
     std::vector<std::thread> connectionThreads_;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class MenuItem;
+
+using SEL_MenuHandler = void (Ref::*)(Ref* sender);
+#define menu_selector(_SELECTOR) static_cast<engine::SEL_MenuHandler>(&_SELECTOR)
+
+// Something a menu can press: enabled or not, selected while the finger is on it, activated
+// on release. Subclasses show their state (MenuItemImage swaps pictures). Anchored at its
+// centre; opacity and colour cascade to its children.
+//
+//   auto* item = MenuItemImage::create("ok.png", "ok_down.png", this, menu_selector(Dialog::onOk));
+//   auto* other = MenuItemImage::create("x.png", "x_down.png", [this](Ref*) { close(); });
+//
+// The member-function form calls through the pointer, so overrides of a virtual handler run.
+// Ownership: the item does not retain its target (usually an ancestor, which must outlive
+// it); activation keeps the item and the target alive until the callback returns.
+class MenuItem : public Node {
+public:
+    using Callback = std::function<void(Ref* sender)>;
+
+    static MenuItem* create();
+    static MenuItem* create(const Callback& callback);
+    static MenuItem* create(Ref* target, SEL_MenuHandler selector);
+    bool init() override;
+
+    void setCallback(const Callback& callback);
+    void setTarget(Ref* target, SEL_MenuHandler selector);
+
+    // Calls the callback with this item as sender, if enabled.
+    virtual void activate();
+    virtual void selected();
+    virtual void unselected();
+    bool isSelected() const { return selected_; }
+    virtual void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+
+    // Whether the rectangle (0, 0, content size) in the item's own space contains the point,
+    // through the full transform; never under a scale-0 ancestor.
+    bool containsWorldPoint(const Vec2& worldPoint) const;
+
+    std::string getDescription() const override;
+
+protected:
+    MenuItem() = default;
+
+private:
+    Callback callback_;
+    Ref* target_ = nullptr;
+    bool enabled_ = true;
+    bool selected_ = false;
+};
+
+}  // namespace engine
