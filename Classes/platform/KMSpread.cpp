@@ -25,23 +25,39 @@ int wholeSecondsTowardZero(double seconds) {
 
 }  // namespace
 
-std::string KMSpread::getAppVersion() { return getAppVersionJNI(); }
+std::string KMSpread::getAppVersion() {
+    return getAppVersionJNI();
+}
 
-bool KMSpread::isAppInstalled(const char* bundleId) { return isAppInstalledJNI(bundleId); }
+bool KMSpread::isAppInstalled(const char* bundleId) {
+    return isAppInstalledJNI(bundleId);
+}
 
 void KMSpread::saveStartGameFlurryEvent() {}
 
-void KMSpread::showChargingBoostAlert() { showChargingBoostAlertJNI(); }
+void KMSpread::showChargingBoostAlert() {
+    showChargingBoostAlertJNI();
+}
 
-void KMSpread::showPrivacyPolicy() { showPrivacyPolicyJNI(); }
+void KMSpread::showPrivacyPolicy() {
+    showPrivacyPolicyJNI();
+}
 
-void KMSpread::loadChartBoost(bool) { loadChartBoostJNI(); }
+void KMSpread::loadChartBoost(bool) {
+    loadChartBoostJNI();
+}
 
-void KMSpread::openzoltaUrl() { openzoltaUrlJNI(); }
+void KMSpread::openzoltaUrl() {
+    openzoltaUrlJNI();
+}
 
-void KMSpread::addToScreen() { addToScreenJNI(); }
+void KMSpread::addToScreen() {
+    addToScreenJNI();
+}
 
-void KMSpread::showMoreApp() { showMoreAppJNI(); }
+void KMSpread::showMoreApp() {
+    showMoreAppJNI();
+}
 
 void KMSpread::scheduleTolvanneNotification() {}
 
@@ -51,7 +67,9 @@ void KMSpread::setLocalNotification(const char* message, int id, double delaySec
     setLocalNotificationJNI(id, "", message, wholeSecondsTowardZero(delaySeconds));
 }
 
-void KMSpread::cancelLocalNotification(int id) { cancelLocalNotificationJNI(id); }
+void KMSpread::cancelLocalNotification(int id) {
+    cancelLocalNotificationJNI(id);
+}
 
 void KMSpread::scheduleBonusNotification(int firstDelaySeconds) {
     cancelBonusNotification();
@@ -65,15 +83,25 @@ void KMSpread::cancelBonusNotification() {
         cancelLocalNotification(kBonusNotificationFirstId + i);
 }
 
-bool KMSpread::isChargingBoostOpen() { return isChargingBoostOpenJNI(); }
+bool KMSpread::isChargingBoostOpen() {
+    return isChargingBoostOpenJNI();
+}
 
-std::string KMSpread::getAlbumPath() { return getAlbumPathJNI(); }
+std::string KMSpread::getAlbumPath() {
+    return getAlbumPathJNI();
+}
 
-bool KMSpread::shouldShowReward() { return shouldShowRewardJNI(); }
+bool KMSpread::shouldShowReward() {
+    return shouldShowRewardJNI();
+}
 
-void KMSpread::loadRewardRequest(const char* text) { loadRewardRequestJNI(text); }
+void KMSpread::loadRewardRequest(const char* text) {
+    loadRewardRequestJNI(text);
+}
 
-void KMSpread::cancleRewardRequest() { cancleRewardRequestJNI(); }
+void KMSpread::cancleRewardRequest() {
+    cancleRewardRequestJNI();
+}
 
 void KMSpread::openUrl(const char* first, const char* second, const char* third, const char* fourth,
                        const char*) {

@@ -3,7 +3,7 @@
 #include <string>
 
 // Promotion, links, local notifications and device queries through the Java side. Static
-// members only; the daily-bonus notification scheme is its one piece of logic.
+// members only; the daily-bonus notification scheme is the only logic of its own.
 class KMSpread {
 public:
     static constexpr int kBonusNotificationFirstId = 1;

@@ -9,6 +9,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/NodeDrawPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actionManager_(new ActionManager()), eventDispatcher_(new EventDispatcher()) {}
+    : scheduler_(new Scheduler()),
+      actionManager_(new ActionManager()),
+      eventDispatcher_(new EventDispatcher()) {}
 
 Director::~Director() = default;
 
@@ -287,10 +290,7 @@ std::vector<Node*> Director::sceneGraphOrder(bool includeHidden) const {
 void Director::drawFrame() {
     if (!renderer_)
         return;
-    renderer_->beginFrame();
-    for (Node* node : sceneGraphOrder(false))
-        node->draw(renderer_, node->getNodeToWorldTransform());
-    renderer_->endFrame();
+    NodeDrawPass::drawFrame(*renderer_, sceneGraphOrder(false));
 }
 
 void Director::runEndOfFrame() {

@@ -74,7 +74,9 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     timer->interval = decimalSeconds(interval);
     timer->delay = decimalSeconds(delay);
     timer->repeat = repeat;
-    timer->paused = paused || (timer->node && !timer->node->isRunning());
+    // Node::schedule asks for a paused timer while its node is off stage; a caller that
+    // schedules on the scheduler directly decides for itself (a node that never runs).
+    timer->paused = paused;
     timer->activeFrom = frame_ + 1;
     timers_.push_back(std::move(timer));
 }

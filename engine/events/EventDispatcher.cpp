@@ -162,7 +162,8 @@ void EventDispatcher::queueTouchInFramePixels(Touch::Phase phase, int id, const 
 }
 
 void EventDispatcher::queueTouchInView(Touch::Phase phase, int id, const Vec2& locationInView) {
-    director()->queueInputEvent([this, phase, id, locationInView] { dispatchTouch(phase, id, locationInView); });
+    director()->queueInputEvent(
+        [this, phase, id, locationInView] { dispatchTouch(phase, id, locationInView); });
 }
 
 void EventDispatcher::queueKeyPressed(int keyCode, bool autoRepeat) {
@@ -206,7 +207,7 @@ void EventDispatcher::beginTouch(int id, const Vec2& locationInView) {
         auto* oneByOne = static_cast<EventListenerTouchOneByOne*>(listener);
         if (!callWithNodeAlive(listener, oneByOne->onTouchBegan, touch))
             continue;
-        // A claimer that removed its own node still hides the touch, though it keeps no claim.
+        // A claimer whose node died in its handler still hides the touch; it just keeps no claim.
         if (listener->isRegistered())
             claim(id, listener);
         if (oneByOne->isSwallowTouches())
@@ -250,7 +251,8 @@ void EventDispatcher::dropClaims(const EventListener* listener) {
     }
 }
 
-std::vector<EventListener*> EventDispatcher::inDispatchOrder(const std::vector<EventListener*>& listeners) const {
+std::vector<EventListener*> EventDispatcher::inDispatchOrder(
+    const std::vector<EventListener*>& listeners) const {
     std::vector<EventListener*> ordered;
     if (listeners.empty())
         return ordered;

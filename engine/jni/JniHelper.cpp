@@ -149,7 +149,11 @@ JavaVM* JniHelper::getJavaVM() {
 }
 
 void JniHelper::forgetJavaVM() {
-    JNIEnv* env = getEnv();
+    // Only a thread already attached deletes the references: attaching one now would be pointless.
+    JNIEnv* env = nullptr;
+    JavaVM* vm = currentVm.load();
+    if (vm && vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK)
+        env = nullptr;
     Registry& r = registry();
     std::vector<jclass> globals;
     {
@@ -177,7 +181,8 @@ JNIEnv* JniHelper::getEnv() {
     jint status = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (status == JNI_OK)
         return env;
-    if (status != JNI_EDETACHED || vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+    if (status != JNI_EDETACHED ||
+        vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
         log("engine: JNI: could not attach this thread to the Java VM; the call answers its default");
         return nullptr;
     }

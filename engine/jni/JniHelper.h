@@ -59,58 +59,67 @@ public:
     // (and deletes, if it made it) the reference.
     static std::string toStdString(JNIEnv* env, jstring text);
 
-    // Arguments: bool, int, const char* or std::string, matching the descriptor.
+    // Arguments: bool, int, jlong, const char* or std::string, matching the descriptor.
     template <typename... Args>
     static void callStaticVoidMethod(const char* classPath, const char* methodName, const char* signature,
                                      const Args&... args) {
-        StaticMethodInfo info;
-        if (!getStaticMethodInfo(info, classPath, methodName, signature))
-            return;
-        JniCallArguments arguments(info.env);
-        auto values = std::make_tuple(arguments.convert(args)...);
-        if (arguments.failed())
-            return;
-        std::apply([&](auto... value) { info.env->CallStaticVoidMethod(info.classRef, info.methodId, value...); },
-                   values);
-        endCall(info.env, classPath, methodName);
+        invokeStatic(
+            classPath, methodName, signature,
+            [](const StaticMethodInfo& info, auto... value) {
+                info.env->CallStaticVoidMethod(info.classRef, info.methodId, value...);
+            },
+            args...);
     }
 
     template <typename... Args>
     static bool callStaticBooleanMethod(const char* classPath, const char* methodName, const char* signature,
                                         const Args&... args) {
-        StaticMethodInfo info;
-        if (!getStaticMethodInfo(info, classPath, methodName, signature))
-            return false;
-        JniCallArguments arguments(info.env);
-        auto values = std::make_tuple(arguments.convert(args)...);
-        if (arguments.failed())
-            return false;
-        jboolean result = std::apply(
-            [&](auto... value) { return info.env->CallStaticBooleanMethod(info.classRef, info.methodId, value...); },
-            values);
-        return endCall(info.env, classPath, methodName) && result != JNI_FALSE;
+        jboolean result = JNI_FALSE;
+        bool succeeded = invokeStatic(
+            classPath, methodName, signature,
+            [&result](const StaticMethodInfo& info, auto... value) {
+                result = info.env->CallStaticBooleanMethod(info.classRef, info.methodId, value...);
+            },
+            args...);
+        return succeeded && result != JNI_FALSE;
     }
 
     template <typename... Args>
-    static std::string callStaticStringMethod(const char* classPath, const char* methodName, const char* signature,
-                                              const Args&... args) {
-        StaticMethodInfo info;
-        if (!getStaticMethodInfo(info, classPath, methodName, signature))
-            return "";
-        JniCallArguments arguments(info.env);
-        auto values = std::make_tuple(arguments.convert(args)...);
-        if (arguments.failed())
-            return "";
-        jobject result = std::apply(
-            [&](auto... value) { return info.env->CallStaticObjectMethod(info.classRef, info.methodId, value...); },
-            values);
-        return takeStringResult(info.env, result, endCall(info.env, classPath, methodName));
+    static std::string callStaticStringMethod(const char* classPath, const char* methodName,
+                                              const char* signature, const Args&... args) {
+        JNIEnv* env = nullptr;
+        jobject result = nullptr;
+        bool succeeded = invokeStatic(
+            classPath, methodName, signature,
+            [&env, &result](const StaticMethodInfo& info, auto... value) {
+                env = info.env;
+                result = info.env->CallStaticObjectMethod(info.classRef, info.methodId, value...);
+            },
+            args...);
+        return takeStringResult(env, result, succeeded);
     }
 
 private:
+    // Looks the method up, converts the arguments and runs `call(info, values...)`; false when
+    // the lookup or a conversion failed or the method threw (the call's default is then due).
+    template <typename Call, typename... Args>
+    static bool invokeStatic(const char* classPath, const char* methodName, const char* signature, Call call,
+                             const Args&... args) {
+        StaticMethodInfo info;
+        if (!getStaticMethodInfo(info, classPath, methodName, signature))
+            return false;
+        JniCallArguments arguments(info.env);
+        auto values = std::make_tuple(arguments.convert(args)...);
+        if (arguments.failed())
+            return false;
+        std::apply([&](auto... value) { call(info, value...); }, values);
+        return endCall(info.env, classPath, methodName);
+    }
+
     // After a call: false when it threw (logged and cleared).
     static bool endCall(JNIEnv* env, const char* classPath, const char* methodName);
-    // Reads and deletes a returned string; "" when the call failed.
+    // Reads and deletes a returned string; "" when the call failed (env is then null or the
+    // result is null or discarded).
     static std::string takeStringResult(JNIEnv* env, jobject result, bool callSucceeded);
 };
 

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/PlaceholderLabeler.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -131,8 +133,9 @@ bool PlaceholderCatalog::addRow(const std::string& line) {
 
 Texture2D* PlaceholderCatalog::createTexture(const std::string& name, const Size& points) {
     const float scale = Director::getInstance()->getContentScaleFactor();
-    Texture2D* texture = Texture2D::createWithImage(
-        drawBox(name, pixelsFor(points.width, scale), pixelsFor(points.height, scale)), name, scale);
+    Image box = drawBox(name, pixelsFor(points.width, scale), pixelsFor(points.height, scale));
+    PlaceholderLabeler::getInstance().label(box, name);
+    Texture2D* texture = Texture2D::createWithImage(std::move(box), name, scale);
     if (texture)
         texture->setPlaceholder(true);
     return texture;

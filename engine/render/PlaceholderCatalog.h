@@ -29,7 +29,7 @@ public:
     std::optional<Size> sizeFor(const std::string& name);
 
     // Autoreleased; pixels = points × the director's content scale, rounded up, filled with the
-    // name's colour inside a darker border.
+    // name's colour inside a darker border and labelled with the name (PlaceholderLabeler).
     static Texture2D* createTexture(const std::string& name, const Size& points);
     // Stable across runs and platforms.
     static Color4B colorForName(const std::string& name);

@@ -6,20 +6,45 @@
 
 namespace engine {
 
+class Image;
 class Texture2D;
 
-// What nodes draw through. The director owns no renderer: the host sets one (or none, for
-// logic-only runs) and keeps it alive while the director uses it.
+// What nodes draw through. Positions are points: node space under the given transform, which
+// ends in window space (y up); the renderer maps window space to its pixels.
+//
+//   renderer->beginFrame();
+//   renderer->pushClipRect(Rect(0, 100, 320, 400));      // window space
+//   renderer->drawTexturedQuad(texture, rect, rect.size, world, Color4B(255, 255, 255, 255));
+//   renderer->popClipRect();
+//   renderer->endFrame();
+//
+// The director owns no renderer: the host sets one (or none, for logic-only runs) and keeps it
+// alive while the director uses it. Textures drawn need only live until the call returns.
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
     virtual void beginFrame() = 0;
     // A textured quad: `textureRect` (points, in the texture's content space, y down from its
-    // top) drawn as the box (0, 0, quadSize) of node space under `transform`, tinted.
+    // top) drawn as the box (0, 0, quadSize) of node space under `transform`, tinted. The part
+    // of the rectangle outside the texture is transparent.
     virtual void drawTexturedQuad(Texture2D* texture, const Rect& textureRect, const Size& quadSize,
                                   const AffineTransform& transform, const Color4B& tint) = 0;
     virtual void endFrame() = 0;
+
+    // The rest does nothing by default, for renderers that only record quads.
+
+    // The box (0, 0, quadSize) of node space under `transform`, in one straight-alpha colour.
+    virtual void drawSolidQuad(const Size& quadSize, const AffineTransform& transform, const Color4B& color);
+    // Window-space rectangles; what is drawn until the matching pop shows only inside the
+    // intersection of every rectangle pushed.
+    virtual void pushClipRect(const Rect& windowRect);
+    virtual void popClipRect();
+    // Until endTarget(), drawing lands on `target` (one pixel per point, window space origin at
+    // its bottom left) over the pixels it holds; endTarget() writes the result back into it.
+    // The target must outlive endTarget(); targets do not nest and start with no clip.
+    virtual void beginTarget(Image& target);
+    virtual void endTarget();
 };
 
 }  // namespace engine

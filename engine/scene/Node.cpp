@@ -306,6 +306,8 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    // Stopping the actions may drop the last reference to this node.
+    RefGuard keepAlive(this);
     stopAllActions();
     unscheduleAllCallbacks();
     ChildrenSnapshot snapshot(children_);

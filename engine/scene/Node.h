@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ public:
     // Appends this subtree in visit order (negative z children, the node, the others).
     // Hidden subtrees are included only when `includeHidden` is true.
     void collectVisitOrder(std::vector<Node*>& out, bool includeHidden);
+    // A window-space rectangle that clips everything drawn below this node; none by default.
+    virtual std::optional<Rect> getClipRectForDescendants() const { return std::nullopt; }
 
     // Class name for tree dumps.
     virtual std::string getDescription() const;

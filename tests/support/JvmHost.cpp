@@ -50,7 +50,8 @@ JvmHost::JvmHost(JavaSide side) {
     vm_ = JniHelper::getJavaVM();
     std::string library = JavaVmLauncher::libraryPathOf(reinterpret_cast<const void*>(&JNI_OnLoad));
     EXPECT_TRUE(JavaVmLauncher::loadLibraryFromJava(LIBRARY_LOADER, "load", library)) << library;
-    EXPECT_TRUE(JavaVmLauncher::loadLibraryFromJava(JAVA_THREAD_TASK, "loadLibrary", SALON_TEST_NATIVE_LIBRARY));
+    EXPECT_TRUE(
+        JavaVmLauncher::loadLibraryFromJava(JAVA_THREAD_TASK, "loadLibrary", SALON_TEST_NATIVE_LIBRARY));
 }
 
 JNIEnv* JvmHost::env() const {
@@ -71,8 +72,8 @@ void JvmHost::scriptBoolean(const char* method, bool answer) const {
 }
 
 void JvmHost::scriptString(const char* method, const char* escapedAnswer) const {
-    JniHelper::callStaticVoidMethod(RECORDER, "scriptString", "(Ljava/lang/String;Ljava/lang/String;)V", method,
-                                    escapedAnswer);
+    JniHelper::callStaticVoidMethod(RECORDER, "scriptString", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                    method, escapedAnswer);
 }
 
 void JvmHost::scriptNullString(const char* method) const {
@@ -80,7 +81,8 @@ void JvmHost::scriptNullString(const char* method) const {
 }
 
 void JvmHost::scriptInstalled(const char* bundleId, bool installed) const {
-    JniHelper::callStaticVoidMethod(RECORDER, "scriptInstalled", "(Ljava/lang/String;Z)V", bundleId, installed);
+    JniHelper::callStaticVoidMethod(RECORDER, "scriptInstalled", "(Ljava/lang/String;Z)V", bundleId,
+                                    installed);
 }
 
 void JvmHost::throwFrom(const char* method) const {

@@ -12,7 +12,8 @@ namespace testsupport {
 
 // A transport for unit tests: answers each URL as scripted, delivered in a chosen frame, and
 // records every URL it was asked for. Game loop only. It honours the body cap like the real
-// transport; what it still holds when it goes away completes as cancelled.
+// transport; what it still holds when it goes away completes as cancelled. A send from a test
+// hook placed just before the hand-off pass counts as sent inside that pass, one frame early.
 //
 //   auto transport = std::make_shared<ScriptedHttpTransport>();
 //   transport->script(url, ScriptedHttpTransport::status(200, "{}"));           // next frame

@@ -12,6 +12,7 @@
 #include "engine/platform/RandomSource.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
+#include "support/InputInjector.h"
 #include "support/LogCapture.h"
 #include "support/NodeFinder.h"
 #include "support/PhaseHooks.h"
@@ -76,6 +77,8 @@ public:
     engine::RandomSource& internalRandom() const { return engine::RandomSource::internal(); }
 
     LogCapture& logs() { return logs_; }
+    // Touches, keys and accelerometer samples for the next frames.
+    InputInjector& input() { return input_; }
 
     // Files. The test's folder holds the writable folder and, when asked, an asset folder.
     const std::string& folder() const { return folder_.path(); }
@@ -128,6 +131,7 @@ private:
     TempFolder folder_;
     LogCapture logs_;
     PhaseHooks hooks_;
+    InputInjector input_{*this};
     engine::Size frameSize_ = DEFAULT_FRAME_SIZE;
     int64_t wallClock_ = DEFAULT_WALL_CLOCK;
     engine::Application* app_ = nullptr;

@@ -1,0 +1,39 @@
+#include "core/WeakListener.h"
+
+#include "engine/core/Director.h"
+#include "platform/KMSpread.h"
+#include "remoteconfig/AppConfig.h"
+#include "remoteconfig/CustomCBData.h"
+
+namespace {
+
+constexpr float kRefreshDelaySeconds = 0.4f;
+
+}  // namespace
+
+WeakListener* WeakListener::create() {
+    auto* listener = new WeakListener();
+    if (!listener->init()) {
+        delete listener;
+        return nullptr;
+    }
+    listener->autorelease();
+    return listener;
+}
+
+bool WeakListener::init() {
+    return Node::init();
+}
+
+void WeakListener::refreshConfig() {
+    engine::Director::getInstance()->getScheduler()->schedule(
+        schedule_selector(WeakListener::doRefreshConfig), this, 0.0f, 0, kRefreshDelaySeconds, false);
+}
+
+void WeakListener::doRefreshConfig(float) {
+    AppConfig::getInstance()->refreshConfig();
+}
+
+bool WeakListener::checkAppIsInstall(const CustomCBData& entry) {
+    return KMSpread::isAppInstalled(entry.bundleId.c_str());
+}

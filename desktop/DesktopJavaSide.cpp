@@ -1,0 +1,40 @@
+#include "DesktopJavaSide.h"
+
+#include <jni.h>
+
+#include "engine/jni/JavaVmLauncher.h"
+#include "engine/jni/JniHelper.h"
+
+namespace {
+
+constexpr const char* LIBRARY_LOADER = "com/stage2d/kelvo/template/LibraryLoader";
+constexpr const char* DESKTOP_BRIDGE = "com/stage2d/kelvo/template/DesktopKMJni";
+
+engine::JavaVmLauncher::Options vmOptions(const std::string& javaLogFile) {
+    engine::JavaVmLauncher::Options options;
+    options.classPath = {SALON_JAVA_JAR};
+    options.vmOptions = {"-Dsalon.kmjni=desktop", "-XX:-UsePerfData"};
+    if (!javaLogFile.empty())
+        options.vmOptions.push_back("-Dsalon.java.log=" + javaLogFile);
+    return options;
+}
+
+}  // namespace
+
+bool DesktopJavaSide::start(const std::string& javaLogFile) {
+    if (!engine::JavaVmLauncher::start(vmOptions(javaLogFile)))
+        return false;
+    running_ = true;
+    std::string library = engine::JavaVmLauncher::libraryPathOf(reinterpret_cast<const void*>(&JNI_OnLoad));
+    return engine::JavaVmLauncher::loadLibraryFromJava(LIBRARY_LOADER, "load", library);
+}
+
+bool DesktopJavaSide::isExitRequested() const {
+    return running_ && engine::JniHelper::callStaticBooleanMethod(DESKTOP_BRIDGE, "isExitRequested", "()Z");
+}
+
+void DesktopJavaSide::stop() {
+    if (running_)
+        engine::JavaVmLauncher::stop();
+    running_ = false;
+}

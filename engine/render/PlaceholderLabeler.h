@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Image;
+
+// Writes a placeholder's picture name across its box, in DejaVu Sans shrunk to fit, dark on
+// light fills and light on dark ones. Too small a box to read it in keeps no label.
+//
+//   Image box = ...;                                      // the placeholder's pixels
+//   PlaceholderLabeler::getInstance().label(box, "ui/panel.png");
+//
+// The font is opened at the first label; a missing font is reported once and every box then
+// stays unlabelled. A process-wide singleton; game-loop thread only.
+class PlaceholderLabeler {
+public:
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    static PlaceholderLabeler& getInstance();
+    PlaceholderLabeler(const PlaceholderLabeler&) = delete;
+    PlaceholderLabeler& operator=(const PlaceholderLabeler&) = delete;
+
+    void label(Image& box, const std::string& name);
+    // Another font from the next label on.
+    void setFontPath(const std::string& path);
+
+private:
+    PlaceholderLabeler() = default;
+    ~PlaceholderLabeler();
+    bool openFont();
+    void closeFont();
+    // The largest pixel size at which `text` fits in width × height; 0 when it fits at none.
+    int fittingSize(const std::string& text, int width, int height);
+    void drawText(Image& box, const std::string& text, int pixelSize);
+
+    std::string fontPath_ = kDefaultFontPath;
+    _TTF_Font* font_ = nullptr;
+    bool triedFont_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void Renderer::drawSolidQuad(const Size&, const AffineTransform&, const Color4B&) {}
+
+void Renderer::pushClipRect(const Rect&) {}
+
+void Renderer::popClipRect() {}
+
+void Renderer::beginTarget(Image&) {}
+
+void Renderer::endTarget() {}
+
+}  // namespace engine
