@@ -13,7 +13,8 @@ constexpr const char* DESKTOP_BRIDGE = "com/stage2d/kelvo/template/DesktopKMJni"
 engine::JavaVmLauncher::Options vmOptions(const std::string& javaLogFile) {
     engine::JavaVmLauncher::Options options;
     options.classPath = {SALON_JAVA_JAR};
-    options.vmOptions = {"-Dsalon.kmjni=desktop", "-XX:-UsePerfData"};
+    // -Xrs leaves SIGINT and SIGTERM to SDL, so Ctrl+C ends the director like closing the window.
+    options.vmOptions = {"-Dsalon.kmjni=desktop", "-XX:-UsePerfData", "-Xrs"};
     if (!javaLogFile.empty())
         options.vmOptions.push_back("-Dsalon.java.log=" + javaLogFile);
     return options;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -95,8 +96,9 @@ bool isSkipped(const std::vector<std::string>& words) {
 }  // namespace
 
 bool EventScript::load(const std::string& path, EventScript& script, std::string& error) {
+    std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
         error = "cannot read the event file '" + path + "'";
         return false;
     }

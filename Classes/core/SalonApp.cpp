@@ -52,6 +52,13 @@ SalonApp::SalonApp() {
     setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8});
 }
 
+// The platform keeps the application until the process ends; only a host that drops it
+// earlier (a test) gets here.
+SalonApp::~SalonApp() {
+    if (weakListener)
+        weakListener->release();
+}
+
 bool SalonApp::applicationDidFinishLaunching() {
     startRemoteServices();
     prepareView();

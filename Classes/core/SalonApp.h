@@ -22,6 +22,7 @@ extern engine::Size kMiniGameSizeDevice;
 class SalonApp : private engine::Application {
 public:
     SalonApp();
+    ~SalonApp() override;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -41,6 +42,6 @@ private:
     // Whole seconds since the epoch; 64 bits so the 45 s rule survives 2038.
     int64_t backgroundTime = 0;
     bool isInBackground = false;
-    // Retained at launch and never released.
+    // Retained at launch; it lives as long as the application, that is until the process ends.
     WeakListener* weakListener = nullptr;
 };

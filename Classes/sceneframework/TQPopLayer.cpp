@@ -13,11 +13,11 @@ namespace TQUI {
 
 namespace {
 
-// Null when the picture cannot be made, with a line saying which piece is left out.
-engine::Sprite* createPiece(const char* file, const char* piece) {
+// Null when the picture cannot be made, with a line saying which sprite is left out.
+engine::Sprite* createDialogSprite(const char* file, const char* role) {
     engine::Sprite* sprite = file ? engine::Sprite::create(file) : nullptr;
     if (!sprite)
-        engine::log("TQPopLayer: %s picture %s cannot be made; the dialog goes without it", piece, file);
+        engine::log("TQPopLayer: %s picture %s cannot be made; the dialog goes without it", role, file);
     return sprite;
 }
 
@@ -103,7 +103,7 @@ void TQPopLayer::setBackgroundSprite(engine::Sprite* sprite) {
 
 // The background goes into the given scene, centred and cover-scaled, or into the layer.
 void TQPopLayer::placeBackground(const char* file, engine::Scene* scene) {
-    engine::Sprite* sprite = createPiece(file, "background");
+    engine::Sprite* sprite = createDialogSprite(file, "background");
     if (!sprite)
         return;
     setBackgroundSprite(sprite);
@@ -196,7 +196,7 @@ engine::Sprite* TQPopLayer::setTitleBackground(const char* file) {
         titleBackground = nullptr;
         iconSprite = nullptr;
     }
-    engine::Sprite* title = createPiece(file, "title");
+    engine::Sprite* title = createDialogSprite(file, "title");
     if (!title)
         return nullptr;
     title->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
@@ -213,7 +213,7 @@ void TQPopLayer::setIcon(const char* file) {
         iconSprite->removeFromParentAndCleanup(true);
         iconSprite = nullptr;
     }
-    engine::Sprite* icon = createPiece(file, "icon");
+    engine::Sprite* icon = createDialogSprite(file, "icon");
     if (!icon)
         return;
     const engine::Size& bar = titleBackground->getContentSize();

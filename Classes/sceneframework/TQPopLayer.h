@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 
 #include "engine/actions/CallFuncN.h"
 #include "engine/base/Rect.h"
@@ -31,7 +32,7 @@ public:
     // With the swallowing touch listener.
     static TQPopLayer* create();
     // The children up to the first null; no touch listener, so it blocks nothing.
-    template <class... More>
+    template <class... More, class = std::enable_if_t<(std::is_convertible_v<More, engine::Node*> && ...)>>
     static TQPopLayer* create(engine::Node* child, More... more) {
         return createWithChildren({child, static_cast<engine::Node*>(more)...});
     }

@@ -10,8 +10,9 @@ class Node;
 class Renderer;
 
 // Draws nodes in the order given, each with its world transform and inside the clip
-// rectangles of its clipping ancestors. Nodes that share clipping ancestors share their clip
-// pushes, so a clipped subtree costs one push whatever the global z order did to it.
+// rectangles of its clipping ancestors (Node::getClipRectForDescendants), so a clipped
+// subtree stays clipped wherever global z puts its nodes. Consecutive nodes under the same
+// clipping ancestors share their pushes.
 //
 //   NodeDrawPass::drawFrame(*renderer, director->sceneGraphOrder(false));
 //

@@ -47,12 +47,9 @@ Color4B over(const Color4B& under, const Color4B& top) {
 }  // namespace
 
 PlaceholderLabeler& PlaceholderLabeler::getInstance() {
-    static PlaceholderLabeler labeler;
-    return labeler;
-}
-
-PlaceholderLabeler::~PlaceholderLabeler() {
-    closeFont();
+    // Never destroyed: closing the font during exit could follow the rasteriser's shutdown.
+    static auto* labeler = new PlaceholderLabeler();
+    return *labeler;
 }
 
 void PlaceholderLabeler::setFontPath(const std::string& path) {

@@ -14,8 +14,8 @@ class Image;
 //   Image box = ...;                                      // the placeholder's pixels
 //   PlaceholderLabeler::getInstance().label(box, "ui/panel.png");
 //
-// The font is opened at the first label; a missing font is reported once and every box then
-// stays unlabelled. A process-wide singleton; game-loop thread only.
+// The font is opened at the first label and kept; a missing font is reported once and every
+// box then stays unlabelled. A process-wide singleton, never destroyed; game-loop thread only.
 class PlaceholderLabeler {
 public:
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -30,7 +30,7 @@ public:
 
 private:
     PlaceholderLabeler() = default;
-    ~PlaceholderLabeler();
+    ~PlaceholderLabeler() = delete;
     bool openFont();
     void closeFont();
     // The largest pixel size at which `text` fits in width × height; 0 when it fits at none.

@@ -65,7 +65,8 @@ void RenderTexture::begin() {
     }
     drawingRenderer_ = Director::getInstance()->getRenderer();
     if (!drawingRenderer_) {
-        ownRenderer_ = SdlRenderer::createHeadless(getContentSize());
+        // Only its targets are drawn on; its frame stays unused.
+        ownRenderer_ = SdlRenderer::createHeadless(Size(1, 1));
         drawingRenderer_ = ownRenderer_.get();
     }
     if (drawingRenderer_)

@@ -41,8 +41,9 @@ public:
     virtual void pushClipRect(const Rect& windowRect);
     virtual void popClipRect();
     // Until endTarget(), drawing lands on `target` (one pixel per point, window space origin at
-    // its bottom left) over the pixels it holds; endTarget() writes the result back into it.
-    // The target must outlive endTarget(); targets do not nest and start with no clip.
+    // its bottom left) over the pixels it holds; endTarget() writes the result back into it and
+    // drawing goes where it went before. The target must outlive endTarget(). A target starts
+    // with no clip; targets nest.
     virtual void beginTarget(Image& target);
     virtual void endTarget();
 };

@@ -91,22 +91,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
                                           toPixels(windowSize.width), toPixels(windowSize.height),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
-    std::unique_ptr<SdlRenderer> created;
-    if (renderer) {
-        created.reset(new SdlRenderer(window, nullptr, renderer, toPixels(frameSize.width),
-                                      toPixels(frameSize.height)));
-        created->ownsVideo_ = !videoWasUp;
-        if (created->createCanvas())
-            return created;
-        created.reset();
-    } else {
+    if (!renderer) {
         log("engine: could not open a window: %s", SDL_GetError());
         if (window)
             SDL_DestroyWindow(window);
         if (!videoWasUp)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
     }
-    return nullptr;
+    std::unique_ptr<SdlRenderer> created(
+        new SdlRenderer(window, nullptr, renderer, toPixels(frameSize.width), toPixels(frameSize.height)));
+    created->ownsVideo_ = !videoWasUp;
+    // Without a canvas the destructor closes the window again.
+    return created->createCanvas() ? std::move(created) : nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createHeadless(const Size& frameSize) {
@@ -140,8 +137,10 @@ SdlRenderer::~SdlRenderer() {
             SDL_DestroyTexture(entry.second);
         entry.first->release();
     }
-    if (target_ && target_->texture)
-        SDL_DestroyTexture(target_->texture);
+    for (const TargetState& target : targets_) {
+        if (target.texture)
+            SDL_DestroyTexture(target.texture);
+    }
     if (canvas_)
         SDL_DestroyTexture(canvas_);
     SDL_DestroyRenderer(renderer_);
@@ -156,7 +155,8 @@ SdlRenderer::~SdlRenderer() {
 bool SdlRenderer::createCanvas() {
     canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frameWidth_,
                                 frameHeight_);
-    if (!canvas_ || SDL_SetRenderTarget(renderer_, canvas_) != 0) {
+    if (!canvas_ || SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE) != 0 ||
+        SDL_SetRenderTarget(renderer_, canvas_) != 0) {
         log("engine: could not make a %d x %d canvas: %s", frameWidth_, frameHeight_, SDL_GetError());
         return false;
     }
@@ -308,7 +308,8 @@ void SdlRenderer::pushClipRect(const Rect& windowRect) {
                    false};
     if (!clips_.empty()) {
         const ClipState& outer = clips_.back();
-        clip.empty = outer.empty || !SDL_IntersectRect(&outer.pixels, &clip.pixels, &clip.pixels);
+        const SDL_Rect inner = clip.pixels;
+        clip.empty = outer.empty || !SDL_IntersectRect(&outer.pixels, &inner, &clip.pixels);
     }
     clip.empty = clip.empty || clip.pixels.w <= 0 || clip.pixels.h <= 0;
     clips_.push_back(clip);
@@ -336,23 +337,20 @@ void SdlRenderer::applyClip() {
 // Render targets ---------------------------------------------------------------------------------
 
 void SdlRenderer::beginTarget(Image& target) {
-    if (target_) {
-        log("engine: a render target began inside another; it is drawn into the first");
-        return;
-    }
     flush();
-    target_.reset(
-        new TargetState{&target, nullptr, SDL_GetRenderTarget(renderer_), mapping_, std::move(clips_)});
+    targets_.push_back(
+        TargetState{&target, nullptr, SDL_GetRenderTarget(renderer_), mapping_, std::move(clips_)});
     clips_.clear();
-    target_->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                         target.getWidth(), target.getHeight());
+    TargetState& state = targets_.back();
+    state.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      target.getWidth(), target.getHeight());
     const std::vector<uint8_t> start = premultiplied(target.getData());
-    if (!target_->texture ||
-        SDL_UpdateTexture(target_->texture, nullptr, start.data(), target.getWidth() * kBytesPerPixel) != 0 ||
-        SDL_SetRenderTarget(renderer_, target_->texture) != 0) {
+    if (!state.texture ||
+        SDL_UpdateTexture(state.texture, nullptr, start.data(), target.getWidth() * kBytesPerPixel) != 0 ||
+        SDL_SetRenderTarget(renderer_, state.texture) != 0) {
         log("engine: could not draw into a %d x %d render target: %s", target.getWidth(), target.getHeight(),
             SDL_GetError());
-        // Nothing drawn until endTarget() may land on the frame instead.
+        // What is drawn until endTarget() must not land where drawing went before.
         clips_.push_back(ClipState{SDL_Rect{0, 0, 0, 0}, true});
         return;
     }
@@ -361,26 +359,27 @@ void SdlRenderer::beginTarget(Image& target) {
 }
 
 void SdlRenderer::endTarget() {
-    if (!target_) {
+    if (targets_.empty()) {
         log("engine: endTarget without a render target");
         return;
     }
     flush();
-    std::unique_ptr<TargetState> target = std::move(target_);
-    if (target->texture && SDL_GetRenderTarget(renderer_) == target->texture) {
-        const int width = target->image->getWidth();
-        const int height = target->image->getHeight();
+    TargetState target = std::move(targets_.back());
+    targets_.pop_back();
+    if (target.texture && SDL_GetRenderTarget(renderer_) == target.texture) {
+        const int width = target.image->getWidth();
+        const int height = target.image->getHeight();
         std::vector<uint8_t> drawn = readCurrentTarget(width, height);
         if (!drawn.empty()) {
             unpremultiply(drawn);
-            *target->image = Image(width, height, std::move(drawn));
+            *target.image = Image(width, height, std::move(drawn));
         }
     }
-    SDL_SetRenderTarget(renderer_, target->previousTexture);
-    if (target->texture)
-        SDL_DestroyTexture(target->texture);
-    mapping_ = target->previousMapping;
-    clips_ = std::move(target->previousClips);
+    SDL_SetRenderTarget(renderer_, target.previousTexture);
+    if (target.texture)
+        SDL_DestroyTexture(target.texture);
+    mapping_ = target.previousMapping;
+    clips_ = std::move(target.previousClips);
     applyClip();
 }
 
@@ -398,6 +397,7 @@ std::vector<uint8_t> SdlRenderer::readCurrentTarget(int width, int height) {
 
 Image SdlRenderer::readPixels() {
     flush();
+    // Also between beginTarget() and endTarget().
     SDL_Texture* current = SDL_GetRenderTarget(renderer_);
     if (current != canvas_)
         SDL_SetRenderTarget(renderer_, canvas_);

@@ -111,7 +111,8 @@ private:
     int frameHeight_;
     AffineTransform mapping_;
     std::vector<ClipState> clips_;
-    std::unique_ptr<TargetState> target_;
+    // Innermost last.
+    std::vector<TargetState> targets_;
     std::unordered_map<Texture2D*, SDL_Texture*> textures_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;

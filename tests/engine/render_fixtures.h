@@ -35,12 +35,14 @@ inline engine::Texture2D* twoToneTexture(int width, int height, engine::Color4B 
     return engine::Texture2D::createWithImage(image, "two-tone", contentScale);
 }
 
-inline engine::Texture2D* solidTexture(int width, int height, engine::Color4B color, float contentScale = 1.0f) {
+inline engine::Texture2D* solidTexture(int width, int height, engine::Color4B color,
+                                       float contentScale = 1.0f) {
     return twoToneTexture(width, height, color, color, contentScale);
 }
 
 inline ::testing::AssertionResult isNear(engine::Color4B actual, engine::Color4B expected) {
-    const bool near = std::abs(actual.r - expected.r) <= kSlack && std::abs(actual.g - expected.g) <= kSlack &&
+    const bool near = std::abs(actual.r - expected.r) <= kSlack &&
+                      std::abs(actual.g - expected.g) <= kSlack &&
                       std::abs(actual.b - expected.b) <= kSlack && std::abs(actual.a - expected.a) <= kSlack;
     if (near)
         return ::testing::AssertionSuccess();

@@ -223,3 +223,34 @@ TEST(RenderTarget, AsANodeItShowsItsPictureCentredOnItsPosition) {
     EXPECT_EQ(capture.pixelAt({300, 395}), kGreen);
     EXPECT_EQ(capture.pixelAt({315, 400}), rendertests::kBlack);
 }
+
+TEST(RenderTarget, ATargetDrawnInsideAnotherKeepsEachDrawingApart) {
+    TestHost host;
+    Sprite* inner = nullptr;
+    Sprite* outer = nullptr;
+    ASSERT_TRUE(host.launchWithScene([&] {
+        Scene* scene = Scene::create();
+        inner = redOverGreen(Vec2(10, 10));
+        outer = redOverGreen(Vec2(30, 10));
+        scene->addChild(inner);
+        scene->addChild(outer);
+        return scene;
+    }));
+    ScreenCapture capture;
+    host.step();
+    RenderTexture* first = RenderTexture::create(40, 20);
+    RenderTexture* second = RenderTexture::create(40, 20);
+
+    first->begin();
+    second->begin();
+    second->visitNode(inner);
+    second->end();
+    first->visitNode(outer);
+    first->end();
+
+    EXPECT_EQ(first->getImage().getPixel(30, 5), kRed);
+    EXPECT_EQ(first->getImage().getPixel(10, 5), kTransparent);
+    EXPECT_EQ(second->getImage().getPixel(10, 5), kRed);
+    EXPECT_EQ(second->getImage().getPixel(30, 5), kTransparent);
+    EXPECT_TRUE(host.logs().engineDiagnostics().empty());
+}

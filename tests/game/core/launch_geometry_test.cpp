@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct GeometryRow {
     engine::Size frame;
     engine::Size design;
 };
+
+void PrintTo(const GeometryRow& row, std::ostream* out) {
+    *out << row.frame.width << " x " << row.frame.height << " -> " << row.design.width << " x "
+         << row.design.height;
+}
 
 std::string rowName(const testing::TestParamInfo<GeometryRow>& info) {
     const engine::Size& frame = info.param.frame;

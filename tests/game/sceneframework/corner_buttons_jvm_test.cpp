@@ -148,6 +148,11 @@ TEST_F(CornerButtons, TheGiftsHitAreaFollowsItsScaleAndOpensTheHubWhichPopsBack)
     host.step();
     EXPECT_EQ(host.runningScene(), salon);
     EXPECT_EQ(host.sceneStack().size(), 1u);
+
+    // The pop gave the covered scene its listeners back.
+    host.input().tap(centreOf(layer->gift));
+    host.step();
+    EXPECT_EQ(host.logs().countLines("MiniGameMainPage::scene(4, false)"), 2u);
 }
 
 TEST_F(CornerButtons, ASubclassOverridingTheGiftsTapGetsIt) {

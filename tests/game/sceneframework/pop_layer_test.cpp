@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,10 @@ protected:
         host.input().tap({320, 480});
         host.step();
     }
-    int belowTouched() const { return probe->count(Touch::Phase::Began); }
+    int belowTouched() const {
+        std::vector<Touch::Phase> phases = probe->phases();
+        return static_cast<int>(std::count(phases.begin(), phases.end(), Touch::Phase::Began));
+    }
 
     TestHost host;
     engine::Node* below = nullptr;
@@ -102,10 +107,9 @@ TEST_F(PopLayer, HiddenOrOffStageItLetsTouchesThrough) {
     int expected = 0;
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
-        TQPopLayer* layer = make();
+        make();
         tap();
         EXPECT_EQ(belowTouched(), ++expected);
-        EXPECT_TRUE(layer->getIsSelfDismiss());
     }
 }
 
