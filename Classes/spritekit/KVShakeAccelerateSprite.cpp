@@ -184,8 +184,6 @@ void KVShakeAccelerateSprite::updateTipSpritePosition(float) {
 }
 
 void KVShakeAccelerateSprite::placeTipArrows() {
-    if (!tipArrowLeft)
-        return;
     const float offset = static_cast<float>(tipOffset);
     tipArrowLeft->setPosition(tipBaseLeft.x, tipBaseLeft.y - offset);
     tipArrowRight->setPosition(tipBaseRight.x, tipBaseRight.y - offset);
