@@ -43,7 +43,8 @@ void KVImageLabelSprite::setColor(const engine::Color3B& color) {
         static_cast<engine::Sprite*>(glyph)->setColor(color);
 }
 
-void KVImageLabelSprite::setTextWithSpace(const char* newText, float newSpace, KVImageLabelSpriteFileType type,
+void KVImageLabelSprite::setTextWithSpace(const char* newText, float newSpace,
+                                          KVImageLabelSpriteFileType type,
                                           KVImageLabelSpriteTextAlignment textAlignment) {
     if (!newText) {
         engine::log("KVImageLabelSprite: no text given; showing an empty one");
@@ -75,15 +76,16 @@ engine::Sprite* KVImageLabelSprite::makeGlyph(char character, KVImageLabelSprite
     const std::string key(1, character);
     const auto* name = imageNames->objectForKeyAs<engine::String>(key);
     if (!name) {
-        engine::log("KVImageLabelSprite: no picture mapped for '%s' in \"%s\"; left out", key.c_str(), text.c_str());
+        engine::log("KVImageLabelSprite: no picture mapped for '%s' in \"%s\"; left out", key.c_str(),
+                    text.c_str());
         return nullptr;
     }
     engine::Sprite* glyph = type == kKVImageLabelSpriteFileTypeImage
                                 ? engine::Sprite::create(name->getString())
                                 : engine::Sprite::createWithSpriteFrameName(name->getString());
     if (!glyph)
-        engine::log("KVImageLabelSprite: the picture \"%s\" for '%s' cannot be made; left out", name->getCString(),
-                    key.c_str());
+        engine::log("KVImageLabelSprite: the picture \"%s\" for '%s' cannot be made; left out",
+                    name->getCString(), key.c_str());
     return glyph;
 }
 

@@ -8,11 +8,15 @@
 namespace engine {
 class Array;
 class Dictionary;
+class Sprite;
 }  // namespace engine
 
 // Where the glyph pictures come from: image files, or (any other value) frames of the
 // sprite frame cache.
-enum KVImageLabelSpriteFileType { kKVImageLabelSpriteFileTypeImage = 0, kKVImageLabelSpriteFileTypeFrame = 1 };
+enum KVImageLabelSpriteFileType {
+    kKVImageLabelSpriteFileTypeImage = 0,
+    kKVImageLabelSpriteFileTypeFrame = 1
+};
 // Where the row stands: starting at x 0, centred on it, or (any other value) ending at it.
 enum KVImageLabelSpriteTextAlignment {
     kKVImageLabelSpriteTextAlignmentLeft = 0,
@@ -24,8 +28,10 @@ enum KVImageLabelSpriteTextAlignment {
 //
 //   KVImageLabelSprite* label = KVImageLabelSprite::node();
 //   for (char d = '0'; d <= '9'; ++d)
-//       label->mapTextWithImageName(std::string(1, d).c_str(), ("digit_" + std::string(1, d) + ".png").c_str());
-//   label->setTextWithSpace("250", 2, kKVImageLabelSpriteFileTypeImage, kKVImageLabelSpriteTextAlignmentCenter);
+//       label->mapTextWithImageName(std::string(1, d).c_str(), ("digit_" + std::string(1, d) +
+//       ".png").c_str());
+//   label->setTextWithSpace("250", 2, kKVImageLabelSpriteFileTypeImage,
+//   kKVImageLabelSpriteTextAlignmentCenter);
 //
 // Glyph j stands at j × (its own width + spacing), shifted by alignment. Every text replaces
 // all of the label's children. A character without a picture is left out, with a log line.
@@ -56,7 +62,9 @@ public:
     // node's setter on purpose: the by-value point does not override it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
-    void setAnchorPoint(engine::Vec2 anchor) { glyphAnchor = anchor; }
+    void setAnchorPoint(engine::Vec2 anchor) {
+        glyphAnchor = anchor;
+    }
 #pragma GCC diagnostic pop
     int getImageLabelCount() const;
     // `character` is a one-character string; a later mapping replaces an earlier one.

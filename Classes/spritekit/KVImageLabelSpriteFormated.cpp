@@ -58,7 +58,8 @@ void KVImageLabelSpriteFormated::setText(const char* newText, float duration) {
     }
     const std::string start = targetText.empty() ? kCountStartWhenEmpty : targetText;
     stopActionByTag(tagAction);
-    KVImageLabelSpriteFromTo* count = KVImageLabelSpriteFromTo::create(duration, numberIn(start), numberIn(newText));
+    KVImageLabelSpriteFromTo* count =
+        KVImageLabelSpriteFromTo::create(duration, numberIn(start), numberIn(newText));
     count->setTag(tagAction);
     runAction(count);
     targetText = newText;

@@ -30,7 +30,8 @@ void releaseIfAny(engine::Ref* object) {
 KVShakeAccelerateSprite* KVShakeAccelerateSprite::spriteWithFileName(const char* imageFile) {
     auto* sprite = new KVShakeAccelerateSprite();
     if (!imageFile || !sprite->initWithFile(imageFile)) {
-        engine::log("KVShakeAccelerateSprite: cannot load the picture \"%s\"", imageFile ? imageFile : "(null)");
+        engine::log("KVShakeAccelerateSprite: cannot load the picture \"%s\"",
+                    imageFile ? imageFile : "(null)");
         delete sprite;
         return nullptr;
     }
@@ -86,7 +87,8 @@ void KVShakeAccelerateSprite::update(float) {
 }
 
 bool KVShakeAccelerateSprite::isShaken() const {
-    return std::fabs(shakeX) >= thresholdX || std::fabs(shakeY) >= thresholdY || std::fabs(shakeZ) >= thresholdZ;
+    return std::fabs(shakeX) >= thresholdX || std::fabs(shakeY) >= thresholdY ||
+           std::fabs(shakeZ) >= thresholdZ;
 }
 
 void KVShakeAccelerateSprite::setAccelerometerEnabled(bool enabled) {

@@ -53,7 +53,8 @@ void KVTouchableSprite::listenForTouches() {
     listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
     // The dispatcher keeps it until this sprite is destroyed.
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     hasTouchListener = true;
 }
 
