@@ -8,7 +8,6 @@
 
 #include "DesktopInput.h"
 #include "FrameClock.h"
-#include "SceneDump.h"
 #include "ScriptPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -19,6 +18,7 @@
 #include "engine/platform/SdlMixerAudioBackend.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ bool Runner::writeResults() const {
         say("cannot write the screenshot '" + options_.screenshot + "'");
         ok = false;
     }
-    if (!options_.dumpScene.empty() && !SceneDump::writeToFile(options_.dumpScene)) {
+    if (!options_.dumpScene.empty() && !engine::SceneDump::writeToFile(options_.dumpScene)) {
         say("cannot write the scene dump '" + options_.dumpScene + "'");
         ok = false;
     }

@@ -21,8 +21,8 @@ class ScriptPlayer;
 // randomness, the Java side, drawing and sound, launches, steps the frames (feeding window
 // input and the event script), then writes the screenshot, the scene dump and the store.
 //
-//   DemoApplication app;
-//   return Runner(options, app).run();   // the process's exit status
+//   SalonApp game;                                                    // the one application
+//   return Runner(options, *engine::Application::getInstance()).run();  // the exit status
 class Runner {
 public:
     static constexpr uint64_t HEADLESS_DEFAULT_FRAMES = 600;

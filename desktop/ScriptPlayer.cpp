@@ -2,9 +2,9 @@
 
 #include "OffsetWallClock.h"
 #include "PlatformInput.h"
-#include "SceneDump.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ void ScriptPlayer::play(const EventScript::Event& event) {
 }
 
 bool ScriptPlayer::write(const EventScript::Event& event, std::string& error) {
-    bool written =
-        event.verb == Verb::Dump ? SceneDump::writeToFile(event.file) : renderer_.saveScreenshot(event.file);
+    bool written = event.verb == Verb::Dump ? engine::SceneDump::writeToFile(event.file)
+                                            : renderer_.saveScreenshot(event.file);
     if (!written)
         error =
             script_.sourceName() + ":" + std::to_string(event.line) + ": cannot write '" + event.file + "'";

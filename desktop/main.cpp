@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "DemoApplication.h"
 #include "Runner.h"
 #include "RunnerOptions.h"
+#include "core/SalonApp.h"
+#include "engine/core/Application.h"
 
 int main(int argc, char** argv) {
     RunnerOptions options;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(RunnerOptions::usage().c_str(), stdout);
         return 0;
     }
-    DemoApplication app;
-    return Runner(options, app).run();
+    // The game's one application, alive for the whole run; the engine knows it from then on.
+    SalonApp game;
+    return Runner(options, *engine::Application::getInstance()).run();
 }

@@ -93,13 +93,9 @@ void TQAutoWarnVideo::_showWarnVideo(float) {
         return;
     }
     KMAD::logFlurryEvent("DisplayAutoVideoButton");
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const float barWidth = bar->getContentSize().width;
     warnHolder = engine::Node::create();
     warnBar = bar;
-    warnBar->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
-    warnBar->setPosition(window.width + barWidth, window.height / 2);
-    warnBar->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(-barWidth, 0.0f)));
+    slideBarIn();
     warnHolder->addChild(warnBar);
     addPlayMenu();
     addBlinkingOverlay();
@@ -112,10 +108,19 @@ void TQAutoWarnVideo::_showWarnVideo(float) {
         scheduleForNextFrame(&TQAutoWarnVideo::_removeWarnSchedule);
 }
 
+// From just beyond the right edge until its right edge meets the screen's, centred vertically.
+void TQAutoWarnVideo::slideBarIn() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const float barWidth = warnBar->getContentSize().width;
+    warnBar->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
+    warnBar->setPosition(window.width + barWidth, window.height / 2);
+    warnBar->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(-barWidth, 0.0f)));
+}
+
 void TQAutoWarnVideo::addPlayMenu() {
     const engine::Size& bar = warnBar->getContentSize();
-    engine::Menu* menu =
-        menuWithButton(kPlayNormal, kPlaySelected, this, menu_selector(TQAutoWarnVideo::menuPlayVideoCallback));
+    engine::Menu* menu = menuWithButton(kPlayNormal, kPlaySelected, this,
+                                        menu_selector(TQAutoWarnVideo::menuPlayVideoCallback));
     menu->setPosition(bar.width / 2 + kPlayOffsetFromCentre, bar.height / 2);
     warnBar->addChild(menu);
 }
@@ -142,13 +147,13 @@ void TQAutoWarnVideo::addCloseMenu() {
 }
 
 void TQAutoWarnVideo::_removeWarnSchedule(float) {
-    if (!warnBar || slidingOut)
+    if (!warnBar)
         return;
     slidingOut = true;
     const float barWidth = warnBar->getContentSize().width;
-    warnBar->runAction(engine::Sequence::create(engine::MoveBy::create(kSlideSeconds, engine::Vec2(barWidth, 0.0f)),
-                                                engine::CallFunc::create(this, callfunc_selector(TQAutoWarnVideo::_removeWarn)),
-                                                nullptr));
+    warnBar->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kSlideSeconds, engine::Vec2(barWidth, 0.0f)),
+        engine::CallFunc::create(this, callfunc_selector(TQAutoWarnVideo::_removeWarn)), nullptr));
 }
 
 void TQAutoWarnVideo::_removeWarn() {

@@ -46,6 +46,7 @@ private:
     TQAutoWarnVideo() = default;
     bool isBuildPending() const;
     void scheduleForNextFrame(void (TQAutoWarnVideo::*step)(float));
+    void slideBarIn();
     void addPlayMenu();
     void addBlinkingOverlay();
     void addCloseMenu();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <string>
 
 // The ad settings, read from the member "ads" of the app configuration document. A record
@@ -18,4 +20,8 @@ public:
     std::string ccbVersion = "1.0.0";
 
     explicit operator bool() const { return valid; }
+
+    // Takes every member of `ads` whose type fits its field; the others keep their values.
+    // Does not touch `valid`.
+    void readAds(const rapidjson::Value& ads);
 };

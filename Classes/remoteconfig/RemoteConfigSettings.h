@@ -12,7 +12,8 @@
 class RemoteConfigSettings {
 public:
     static constexpr const char* DEFAULT_CONFIG_BASE = "http://config-host.invalid/morvires/projconfig/test";
-    static constexpr const char* DEFAULT_PROMO_BASE = "https://config-host.invalid/morvires/ccbconfig/configvb";
+    static constexpr const char* DEFAULT_PROMO_BASE =
+        "https://config-host.invalid/morvires/ccbconfig/configvb";
 
     RemoteConfigSettings() = delete;
 

@@ -11,6 +11,7 @@
 #include "engine/events/Touch.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Node.h"
+#include "spritekit/KVImageLabelSpriteFormated.h"
 
 namespace {
 
@@ -137,4 +138,35 @@ int TQUtilities::getCurrentLanguage() {
     if (engine::Application* app = engine::Application::getInstance())
         static_cast<void>(app->getCurrentLanguage());
     return 0;
+}
+
+namespace {
+
+// The ten digits mapped to "<prefix><d + firstNumber>.png".
+KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
+                                       KVImageLabelSpriteTextAlignment alignment, unsigned maxLength,
+                                       unsigned remainder, const std::string& prefix, int firstNumber) {
+    KVImageLabelSpriteFormated* label =
+        KVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
+    if (!label)
+        return nullptr;
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string picture = prefix + std::to_string(digit + firstNumber) + ".png";
+        label->mapTextWithImageName(TQUtilities::convertIntToString(digit)->getCString(), picture.c_str());
+    }
+    return label;
+}
+
+}  // namespace
+
+KVImageLabelSpriteFormated* TQUtilities::font_gk_number(KVImageLabelSpriteFileType fileType,
+                                                        KVImageLabelSpriteTextAlignment alignment,
+                                                        unsigned maxLength, unsigned remainder) {
+    return digitLabel(fileType, alignment, maxLength, remainder, "ui_sz_", 0);
+}
+
+KVImageLabelSpriteFormated* TQUtilities::font_coins_number(KVImageLabelSpriteFileType fileType,
+                                                           KVImageLabelSpriteTextAlignment alignment,
+                                                           unsigned maxLength, unsigned remainder) {
+    return digitLabel(fileType, alignment, maxLength, remainder, "ui_gold_", 1);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "spritekit/KVImageLabelSprite.h"
 
 namespace engine {
 class Array;
@@ -12,6 +13,8 @@ class Node;
 class String;
 class Touch;
 }  // namespace engine
+
+class KVImageLabelSpriteFormated;
 
 // Static helpers every scene leans on: cover scaling, touch points, device-resolution tests,
 // number text, screen capture, and the platform queries.
@@ -39,6 +42,16 @@ public:
     static engine::String* convertIntToString(int value);
     // There is no energy gate: never short.
     static bool doWithTiLiNotEnough();
+
+    // Number labels drawn with digit pictures, autoreleased; null when the label cannot be made.
+    // The level digits are "ui_sz_0.png" to "ui_sz_9.png"; the coin digits "ui_gold_1.png" to
+    // "ui_gold_10.png", character d showing picture d + 1.
+    static KVImageLabelSpriteFormated* font_gk_number(KVImageLabelSpriteFileType fileType,
+                                                      KVImageLabelSpriteTextAlignment alignment,
+                                                      unsigned maxLength, unsigned remainder);
+    static KVImageLabelSpriteFormated* font_coins_number(KVImageLabelSpriteFileType fileType,
+                                                         KVImageLabelSpriteTextAlignment alignment,
+                                                         unsigned maxLength, unsigned remainder);
 
     // Draws `nodes` (may be null) as they are on screen into a window-sized picture, saves it as
     // an RGBA PNG named `fileName` in the writable folder at the end of the frame, then calls

@@ -13,12 +13,12 @@ class Sprite;
 
 // Where the glyph pictures come from: image files, or (any other value) frames of the
 // sprite frame cache.
-enum KVImageLabelSpriteFileType {
+enum KVImageLabelSpriteFileType : int {
     kKVImageLabelSpriteFileTypeImage = 0,
     kKVImageLabelSpriteFileTypeFrame = 1
 };
 // Where the row stands: starting at x 0, centred on it, or (any other value) ending at it.
-enum KVImageLabelSpriteTextAlignment {
+enum KVImageLabelSpriteTextAlignment : int {
     kKVImageLabelSpriteTextAlignmentLeft = 0,
     kKVImageLabelSpriteTextAlignmentCenter = 1,
     kKVImageLabelSpriteTextAlignmentRight = 2

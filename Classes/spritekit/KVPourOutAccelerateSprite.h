@@ -15,9 +15,9 @@ class Touch;
 class KVPourOutAccelerateSpriteDelegate;
 
 // Only the default orientation is served; with any other the tilt does nothing.
-enum PourOutOrientationEnum { kPourOutOrientationDefault = 0 };
+enum PourOutOrientationEnum : int { kPourOutOrientationDefault = 0 };
 // Tilting turns the sprite; once poured by a tap, neither tilt nor tap act.
-enum PourOutModeEnum { kPourOutModeTilt = 0, kPourOutModeTapped = 1 };
+enum PourOutModeEnum : int { kPourOutModeTilt = 0, kPourOutModeTapped = 1 };
 
 // A sprite the player tips over like a bottle, by tilting the phone to the left or by tapping it.
 //

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+void Renderer::setBlendMode(BlendMode) {}
+
 void Renderer::drawSolidQuad(const Size&, const AffineTransform&, const Color4B&) {}
 
 void Renderer::pushClipRect(const Rect&) {}

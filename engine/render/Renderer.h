@@ -22,6 +22,9 @@ class Texture2D;
 // alive while the director uses it. Textures drawn need only live until the call returns.
 class Renderer {
 public:
+    // How drawn colour meets what is there: "over" (straight alpha), or added on top.
+    enum class BlendMode { Normal, Additive };
+
     virtual ~Renderer() = default;
 
     virtual void beginFrame() = 0;
@@ -33,6 +36,9 @@ public:
     virtual void endFrame() = 0;
 
     // The rest does nothing by default, for renderers that only record quads.
+
+    // Applies to the quads drawn after it; whoever changes it sets Normal back when done.
+    virtual void setBlendMode(BlendMode mode);
 
     // The box (0, 0, quadSize) of node space under `transform`, in one straight-alpha colour.
     virtual void drawSolidQuad(const Size& quadSize, const AffineTransform& transform, const Color4B& color);

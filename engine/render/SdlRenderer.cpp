@@ -248,9 +248,21 @@ void SdlRenderer::appendQuad(SDL_Texture* texture, const Rect& box, const Affine
         batchIndices_.push_back(first + index);
 }
 
+void SdlRenderer::setBlendMode(BlendMode mode) {
+    if (mode == blendMode_)
+        return;
+    flush();
+    blendMode_ = mode;
+}
+
 void SdlRenderer::flush() {
     if (batchVertices_.empty())
         return;
+    const SDL_BlendMode blend = blendMode_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
     if (SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
                            static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                            static_cast<int>(batchIndices_.size())) != 0)

@@ -45,6 +45,7 @@ public:
     void drawSolidQuad(const Size& quadSize, const AffineTransform& transform, const Color4B& color) override;
     void pushClipRect(const Rect& windowRect) override;
     void popClipRect() override;
+    void setBlendMode(BlendMode mode) override;
     void beginTarget(Image& target) override;
     void endTarget() override;
     // Headless: the canvas is complete. Window: it is shown.
@@ -115,6 +116,7 @@ private:
     std::vector<TargetState> targets_;
     std::unordered_map<Texture2D*, SDL_Texture*> textures_;
     SDL_Texture* batchTexture_ = nullptr;
+    BlendMode blendMode_ = BlendMode::Normal;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     uint64_t geometryCalls_ = 0;

@@ -348,8 +348,10 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& worldTransf
     if (!renderer || !texture_ || particles_.empty())
         return;
     const AffineTransform worldToNode = worldTransform.inverted();
+    renderer->setBlendMode(settings_.blending);
     for (const Particle& p : particles_)
         drawParticle(renderer, worldTransform, p, localPosition(p, worldToNode));
+    renderer->setBlendMode(Renderer::BlendMode::Normal);
 }
 
 // Free particles keep their birth place in the world: the emitter's travel since is undone.

@@ -7,6 +7,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ class Texture2D;
 class ParticleSystem : public Node {
 public:
     enum class PositionMode { Follow, Free };
-    enum class Blending { Normal, Additive };
+    using Blending = Renderer::BlendMode;
 
     // What a file says, with the defaults above filled in.
     struct Varying {
@@ -101,7 +102,6 @@ public:
     // Done emitting with no particle left; never true for a continuous emitter.
     bool isFinished() const;
     bool isContinuous() const;
-    // Additive blending is drawn as normal blending until the renderer offers it.
     const Settings& getSettings() const { return settings_; }
     Texture2D* getTexture() const { return texture_; }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameSharedService.h"
 #include "core/SalonApp.h"
 #include "engine/base/Array.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
@@ -16,6 +18,7 @@
 #include "sceneframework/TQPopLayer.h"
 #include "sceneframework/TQUtilities.h"
 #include "support/NodeFinder.h"
+#include "support/ScriptedHttpTransport.h"
 
 using engine::AudioCallKind;
 using testsupport::NodeFinder;
@@ -43,6 +46,8 @@ engine::Vec2 centreOf(engine::Node* node) {
 TEST(CoreSession, FromStartUpThroughASideTripAndAnAbsenceToARelaunch) {
     SalonApp app;
     TestHost host;
+    auto transport = std::make_shared<testsupport::ScriptedHttpTransport>();
+    engine::HttpClient::getInstance()->setTransport(transport);
     GameSharedService* shared = GameSharedService::getGameInstance();
     if (TestHost::relaunchStep() == "next day") {
         ASSERT_TRUE(coretest::launchSalon(host));
@@ -84,8 +89,9 @@ TEST(CoreSession, FromStartUpThroughASideTripAndAnAbsenceToARelaunch) {
     host.advanceWallClock(60);
     host.enterForeground();
     host.step(25);
-    EXPECT_EQ(host.logs().countLines("TQAddShortcut::showDialog(false)"), 2u);
-    EXPECT_EQ(host.logs().countLines("AppConfig::refreshConfig()"), 1u);
+    EXPECT_EQ(host.store()->getIntegerForKey("UDK_RESUME_APP_NUM"), 2) << "the launch and the return asked";
+    EXPECT_EQ(transport->requestedUrls().size(), 2u)
+        << "the launch's version check and list; the return, a minute after them, sends nothing";
 
     engine::Array* shot = engine::Array::create();
     shot->addObject(salon);

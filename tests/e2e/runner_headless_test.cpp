@@ -59,10 +59,13 @@ TEST(RunnerHeadless, RunsWithTheJavaSideAndEndsCleanly) {
 
     EXPECT_TRUE(salon.hasFile("shot.png"));
     EXPECT_EQ(salon.errors().find("Java side did not start"), std::string::npos) << salon.errors();
+    // The game's launch asks the Java side for its banner first.
+    EXPECT_EQ(salon.readFile("java.log").rfind("loadAD()\n", 0), 0u) << salon.readFile("java.log");
 }
 
 TEST(RunnerHeadless, SceneDumpsOfTwoIdenticalRunsAreIdentical) {
-    const std::string script = "10 tap 580 60\n30 accel 0.5 0 -1\n40 key back\n";
+    // Through the title's mini-games button into the hub, then a tilt and a back key on it.
+    const std::string script = "10 tap 40 40\n30 accel 0.5 0 -1\n40 key back\n";
     std::vector<std::string> dumps;
     for (int run = 0; run < 2; ++run) {
         RunnerProcess salon;
@@ -75,18 +78,19 @@ TEST(RunnerHeadless, SceneDumpsOfTwoIdenticalRunsAreIdentical) {
     }
 
     EXPECT_EQ(dumps[0], dumps[1]);
-    EXPECT_EQ(dumps[0].rfind("running scene:\nDemoScene tag=-1 pos=(0,0) world=(0,0) size=(640,1137.78)", 0),
-              0u)
+    // The game fixes a design 640 points wide on a 9:16 frame.
+    EXPECT_EQ(
+        dumps[0].rfind("running scene:\nengine::Scene tag=-1 pos=(0,0) world=(0,0) size=(640,1137.78)", 0),
+        0u)
         << dumps[0];
+    EXPECT_NE(dumps[0].find(" MiniGameMainPage tag="), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("\nnotification node:\nengine::Node "), std::string::npos) << dumps[0];
-    EXPECT_NE(dumps[0].find("  engine::Sprite tag=1 pos=(320,568.89)"), std::string::npos) << dumps[0];
-    EXPECT_NE(dumps[0].find("picture=\"HelloWorld.png\""), std::string::npos) << dumps[0];
     EXPECT_EQ(dumps[0].find("0x"), std::string::npos) << "no addresses:\n" << dumps[0];
 }
 
 TEST(RunnerHeadless, TheSceneDumpAfterTheLastFrameIsTheDumpOfThatFrame) {
     RunnerProcess salon;
-    salon.writeFile("events.txt", "10 tap 580 60\n45 dump last.txt\n");
+    salon.writeFile("events.txt", "10 tap 40 40\n45 dump last.txt\n");
 
     ASSERT_EQ(salon.run({"--headless", "--frames", "45", "--events", "events.txt", "--dump-scene", "dump.txt",
                          "--no-jvm"}),
@@ -97,17 +101,16 @@ TEST(RunnerHeadless, TheSceneDumpAfterTheLastFrameIsTheDumpOfThatFrame) {
     EXPECT_EQ(salon.readFile("dump.txt"), salon.readFile("last.txt"));
 }
 
-TEST(RunnerHeadless, SavesTheKeyValueStoreAtACleanExit) {
+TEST(RunnerHeadless, TheGamesStoreLivesInTheWritableFolderAcrossRuns) {
     RunnerProcess salon;
-    salon.writeFile("events.txt", "10 tap 580 60\n20 tap 580 60\n");
+    const std::vector<std::string> run = {"--headless", "--frames", "30", "--writable", "data", "--no-jvm"};
 
-    ASSERT_EQ(salon.run({"--headless", "--frames", "30", "--events", "events.txt", "--writable", "data",
-                         "--no-jvm"}),
-              0)
-        << salon.errors();
+    ASSERT_EQ(salon.run(run), 0) << salon.errors();
+    ASSERT_EQ(salon.run(run), 0) << salon.errors();
 
+    // Each launch counts itself towards the shortcut dialog's every-fifth-launch offer.
     engine::FileUtils::getInstance()->setWritablePath(salon.folder() + "data/");
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("demo_presses"), 2);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("UDK_RESUME_APP_NUM"), 2);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 // The real desktop runner, started as a child process in a fresh folder of its own.
 //
 //   RunnerProcess salon;
-//   salon.writeFile("events.txt", "10 tap 580 60\n");
+//   salon.writeFile("events.txt", "10 tap 40 40\n");
 //   ASSERT_EQ(salon.run({"--headless", "--frames", "20", "--events", "events.txt"}), 0) << salon.errors();
 //   std::string dump = salon.readFile("dump.txt");
 //

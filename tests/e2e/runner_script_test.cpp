@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "runner_process.h"
 
 namespace {
@@ -21,15 +23,14 @@ std::string dumpAtFrame(const std::string& lines, int frame) {
     return salon.readFile("dump.txt");
 }
 
+// The title's mini-games button sits flush with the bottom-left corner and pushes the hub.
+constexpr const char* kHubPushed = " MiniGameMainPage tag=";
+
 TEST(RunnerScript, EventsReachTheSceneInTheirFrame) {
     const std::vector<ScriptedEvent> events = {
-        // The demo's close button, bottom right: each press drops a hopping picture.
-        {"10 tap 580 60\n", "engine::Sprite tag=4 "},
-        {"10 down 580 60\n11 move 300 300\n12 move 580 60\n13 up 580 60\n", "engine::Sprite tag=4 "},
-        // Back hides the turning picture.
-        {"10 key back\n", "visible=0 opacity=255 z=0 gz=0 running=1 picture=\"HelloWorld.png\""},
-        // The tilt pushes the bird right by 40 points a g.
-        {"10 accel 1 0 -1\n", "engine::Sprite tag=3 pos=(360,853.33)"},
+        {"10 tap 40 40\n", kHubPushed},
+        // A finger that slides off the button and back before lifting still presses it.
+        {"10 down 40 40\n11 move 320 600\n12 move 40 40\n13 up 40 40\n", kHubPushed},
     };
     const std::string withoutEvents = dumpAtFrame("", 30);
     ASSERT_FALSE(withoutEvents.empty());
@@ -42,15 +43,63 @@ TEST(RunnerScript, EventsReachTheSceneInTheirFrame) {
     }
 }
 
-TEST(RunnerScript, ATapOffTheButtonPressesNothing) {
-    EXPECT_EQ(dumpAtFrame("10 tap 100 60\n", 30), dumpAtFrame("", 30));
+TEST(RunnerScript, ATapOffTheButtonsPressesNothing) {
+    EXPECT_EQ(dumpAtFrame("10 tap 320 600\n", 30), dumpAtFrame("", 30));
 }
 
 TEST(RunnerScript, BackgroundStopsTheAnimationAndForegroundStartsItAgain) {
-    // The demo stops the animation in the background: from frame 10 nothing moves.
+    // The title grows in over its first second, so frames 9 and 20 differ.
+    ASSERT_NE(dumpAtFrame("", 9), dumpAtFrame("", 20));
+    // The game stops the animation in the background: from frame 10 nothing moves.
     EXPECT_EQ(dumpAtFrame("10 background\n", 30), dumpAtFrame("", 9));
     // Ten frames lost to the background.
     EXPECT_EQ(dumpAtFrame("10 background\n20 foreground\n", 30), dumpAtFrame("", 20));
+}
+
+TEST(RunnerScript, TheClockLineMovesTheWallClockTheGameReads) {
+    RunnerProcess salon;
+    // Away a minute by the script's clock, then away for a few frames only.
+    salon.writeFile("events.txt",
+                    "10 background\n15 clock +60\n20 foreground\n25 background\n30 foreground\n");
+
+    ASSERT_EQ(salon.run({"--headless", "--frames", "40", "--events", "events.txt", "--writable", "data",
+                         "--no-jvm"}),
+              0)
+        << salon.errors();
+
+    // The game asks about the shortcut dialog at launch and on coming back after more than 45 s.
+    engine::FileUtils::getInstance()->setWritablePath(salon.folder() + "data/");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("UDK_RESUME_APP_NUM"), 2);
+}
+
+TEST(RunnerScript, TheBackKeyOpensTheJavaSidesExitDialogWhoseConfirmationEndsTheRun) {
+    RunnerProcess salon;
+    salon.writeFile("events.txt", "10 key back\n30 dump late.txt\n");
+
+    ASSERT_EQ(salon.run({"--headless", "--frames", "60", "--events", "events.txt", "--dump-scene", "dump.txt",
+                         "--java-log", "java.log"}),
+              0)
+        << salon.errors();
+
+    std::string calls = salon.readFile("java.log");
+    EXPECT_NE(calls.find("\nshowExitConfirmDlg()\nexit dialog: confirmed\n"), std::string::npos) << calls;
+    // The director ended in the next frame: every scene gone, the later line never reached.
+    EXPECT_EQ(salon.readFile("dump.txt").rfind("running scene:\n(none)\nnotification node:\n", 0), 0u)
+        << salon.readFile("dump.txt");
+    EXPECT_NE(salon.errors().find("salon: events.txt:2: after the last frame, not played"), std::string::npos)
+        << salon.errors();
+    EXPECT_FALSE(salon.hasFile("late.txt"));
+}
+
+TEST(RunnerScript, WithoutTheJavaSideTheBackKeyEndsNothing) {
+    RunnerProcess salon;
+    salon.writeFile("events.txt", "10 key back\n30 dump late.txt\n");
+
+    ASSERT_EQ(salon.run({"--headless", "--frames", "60", "--events", "events.txt", "--no-jvm"}), 0)
+        << salon.errors();
+
+    EXPECT_NE(salon.readFile("late.txt").find("running scene:\nengine::Scene "), std::string::npos)
+        << salon.readFile("late.txt");
 }
 
 struct MalformedScript {
@@ -119,8 +168,9 @@ TEST(RunnerScript, BadOptionsAndMissingFilesStopTheRunnerWithOneLine) {
         {{"--window"}, "salon: unknown option '--window'"},
         {{"--events", "missing.txt"}, "salon: cannot read the event file 'missing.txt'"},
         {{"--assets", "no-such-folder"}, "salon: the asset folder 'no-such-folder' does not exist"},
-        // The run's own folder has none of the demo's pictures.
-        {{"--assets", "."}, "salon: the application did not finish launching"},
+        // A path through a device file fails even as root.
+        {{"--frames", "5", "--screenshot", "/dev/null/shot.png"},
+         "salon: cannot write the screenshot '/dev/null/shot.png'"},
     };
     for (const BadRun& run : runs) {
         SCOPED_TRACE(run.expectedError);

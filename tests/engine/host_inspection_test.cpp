@@ -22,7 +22,6 @@ public:
         node->autorelease();
         return node;
     }
-    std::string getDescription() const override { return "Marker"; }
 };
 
 // Scene ── 3 (Node) ── 7 (Marker, z 2)
@@ -87,12 +86,18 @@ TEST(HostInspection, TreeDumpShowsEachNodesStateIndentedByDepth) {
 
     EXPECT_EQ(host.dumpTree(),
               "running scene:\n"
-              "Scene tag=-1 pos=(0,0) z=0 gz=0 visible=1 opacity=255 running=1\n"
-              "  Node tag=3 pos=(10,20) z=0 gz=0 visible=1 opacity=255 running=1\n"
-              "    Marker tag=8 pos=(0,0) z=-1 gz=0 visible=1 opacity=255 running=1\n"
-              "    Marker tag=7 pos=(0,0) z=2 gz=0 visible=1 opacity=255 running=1\n"
-              "  Marker tag=4 pos=(0,0) z=0 gz=0 visible=0 opacity=128 running=1\n"
-              "notification node:\n");
+              "engine::Scene tag=-1 pos=(0,0) world=(0,0) size=(720,1280) scale=(1,1) rot=0 visible=1 "
+              "opacity=255 z=0 gz=0 running=1\n"
+              "  engine::Node tag=3 pos=(10,20) world=(10,20) size=(0,0) scale=(1,1) rot=0 visible=1 "
+              "opacity=255 z=0 gz=0 running=1\n"
+              "    (anonymous namespace)::Marker tag=8 pos=(0,0) world=(10,20) size=(0,0) scale=(1,1) rot=0 "
+              "visible=1 opacity=255 z=-1 gz=0 running=1\n"
+              "    (anonymous namespace)::Marker tag=7 pos=(0,0) world=(10,20) size=(0,0) scale=(1,1) rot=0 "
+              "visible=1 opacity=255 z=2 gz=0 running=1\n"
+              "  (anonymous namespace)::Marker tag=4 pos=(0,0) world=(0,0) size=(0,0) scale=(1,1) rot=0 "
+              "visible=0 opacity=128 z=0 gz=0 running=1\n"
+              "notification node:\n"
+              "(none)\n");
 }
 
 TEST(HostInspection, EngineDiagnosticsAreSeparateFromTheGamesLines) {
@@ -159,7 +164,9 @@ TEST(HostInspection, FindsSpritesByThePictureTheyShow) {
     EXPECT_EQ(found[0]->getTag(), 1);
     EXPECT_EQ(found[1]->getTag(), 3);
     EXPECT_TRUE(host.findByPicture("HelloWorld.png").empty());
-    EXPECT_NE(host.dumpTree().find("\n    Sprite \"CloseSelected.png\" tag=2 pos=(0,0) z=0"),
+    EXPECT_NE(host.dumpTree().find(
+                  "\n    engine::Sprite tag=2 pos=(0,0) world=(0,0) size=(80,80) scale=(1,1) "
+                  "rot=0 visible=1 opacity=255 z=0 gz=0 running=1 picture=\"CloseSelected.png\"\n"),
               std::string::npos)
         << host.dumpTree();
 }

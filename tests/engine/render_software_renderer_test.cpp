@@ -186,3 +186,39 @@ TEST(RenderSoftwareRenderer, AScreenshotIsAPngOfTheFrameWithItsTopRowFirst) {
     EXPECT_EQ(shot.getPixel(20, 20), kRed);
     EXPECT_EQ(shot.getPixel(20, 1260), kBlack);
 }
+
+TEST(RenderSoftwareRenderer, AdditiveQuadsAddTheirColourAndNormalBlendingComesBack) {
+    // Draws its texture added onto what is there, then hands the renderer back in normal mode.
+    struct AdditiveSprite : Sprite {
+        void draw(engine::Renderer* renderer, const engine::AffineTransform& world) override {
+            renderer->setBlendMode(engine::Renderer::BlendMode::Additive);
+            Sprite::draw(renderer, world);
+            renderer->setBlendMode(engine::Renderer::BlendMode::Normal);
+        }
+    };
+    TestHost host;
+    ASSERT_TRUE(host.launchWithScene([] {
+        Scene* scene = Scene::create();
+        engine::Texture2D* red = rendertests::solidTexture(20, 20, kRed);
+        engine::Texture2D* blue = rendertests::solidTexture(20, 20, kBlue);
+        auto* added = new AdditiveSprite();
+        added->initWithTexture(blue);
+        added->autorelease();
+        added->setPosition(Vec2(50, 100));
+        Sprite* plain = Sprite::createWithTexture(blue);
+        plain->setPosition(Vec2(150, 100));
+        for (float x : {50.0f, 150.0f}) {
+            Sprite* under = Sprite::createWithTexture(red);
+            under->setPosition(Vec2(x, 100));
+            scene->addChild(under);
+        }
+        scene->addChild(added);
+        scene->addChild(plain);
+        return scene;
+    }));
+    ScreenCapture capture;
+    host.step();
+
+    EXPECT_TRUE(isNear(capture.pixelAt({50, 100}), Color4B(255, 0, 255, 255)));
+    EXPECT_TRUE(isNear(capture.pixelAt({150, 100}), kBlue));
+}

@@ -9,9 +9,10 @@
 #include "engine/core/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/SceneDump.h"
+#include "remoteconfig/RemoteConfigSettings.h"
 #include "support/Relauncher.h"
 #include "support/SceneLaunchApplication.h"
-#include "support/TreeDump.h"
 
 namespace testsupport {
 
@@ -21,6 +22,7 @@ TestHost::TestHost() : folder_(makeFolder()) {
     logs_.clear();
     prepareFiles();
     installWallClock();
+    pointRemoteConfigAtLoopback();
     hooks_.install();
 }
 
@@ -42,6 +44,13 @@ void TestHost::prepareFiles() {
     files->setAssetRoot(repositoryAssetRoot());
     // The store settles in the writable folder of its first use: make that this test's.
     engine::UserDefault::getInstance();
+}
+
+// No test reaches a real host: until a test names its own server, the configuration documents
+// are asked of a loopback port where nothing listens.
+void TestHost::pointRemoteConfigAtLoopback() {
+    RemoteConfigSettings::setBaseAddresses("http://127.0.0.1:1/morvires/projconfig/test",
+                                           "http://127.0.0.1:1/morvires/ccbconfig/configvb");
 }
 
 void TestHost::installWallClock() {
@@ -163,8 +172,7 @@ engine::Node* TestHost::findByTagPath(const std::vector<int>& tags) const {
 }
 
 std::string TestHost::dumpTree() const {
-    return "running scene:\n" + TreeDump::of(runningScene()) + "notification node:\n" +
-           TreeDump::of(notificationNode());
+    return engine::SceneDump::ofDirector();
 }
 
 }  // namespace testsupport

@@ -126,6 +126,7 @@ private:
     static TempFolder makeFolder();
     void prepareFiles();
     void installWallClock();
+    static void pointRemoteConfigAtLoopback();
     void queueApplicationEvent(void (engine::Application::*callback)());
 
     TempFolder folder_;

@@ -6,6 +6,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
+int globle_GameId = -1;
+bool isMiniGamePractice = true;
+int targetScore = 0;
+int miniGameUnlockState = kMiniGameUnlockIdle;
+
 namespace {
 
 constexpr const char* kBackNormal = "CloseNormal.png";

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameSharedService.h"
 #include "core/SalonApp.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CoreTestSupport.h"
 #include "remoteconfig/CustomCBData.h"
+#include "remoteconfig/RemoteConfigSettings.h"
 #include "sceneframework/TQIAPScene.h"
 #include "support/JvmHost.h"
 #include "support/NodeFinder.h"
+#include "support/ScriptedHttpTransport.h"
 
 using engine::AudioCallKind;
 using testsupport::JvmHost;
@@ -21,7 +25,11 @@ namespace {
 
 class LaunchOrder : public testing::Test {
 protected:
-    void SetUp() override { jvm.clearRecordedCalls(); }
+    void SetUp() override {
+        jvm.clearRecordedCalls();
+        engine::HttpClient::getInstance()->setTransport(transport);
+    }
+    void TearDown() override { engine::HttpClient::getInstance()->setTransport(nullptr); }
 
     std::vector<std::string> javaMethods() const {
         std::vector<std::string> names;
@@ -33,6 +41,9 @@ protected:
     JvmHost& jvm = JvmHost::start();
     SalonApp app;
     TestHost host;
+    // Records the configuration's requests, which name the app version.
+    std::shared_ptr<testsupport::ScriptedHttpTransport> transport =
+        std::make_shared<testsupport::ScriptedHttpTransport>();
 };
 
 TEST_F(LaunchOrder, StartsTheRemoteServicesThenTheSoundAndTheTitleScene) {
@@ -43,7 +54,9 @@ TEST_F(LaunchOrder, StartsTheRemoteServicesThenTheSoundAndTheTitleScene) {
     ASSERT_GE(methods.size(), 2u);
     EXPECT_EQ(methods[0], "loadAD");
     EXPECT_EQ(methods[1], "getAppVersion");
-    EXPECT_TRUE(host.logs().hasLine("AppConfig::doGetConfig(\"2.4.0\")"));
+    ASSERT_FALSE(transport->requestedUrls().empty());
+    EXPECT_EQ(transport->requestedUrls()[0],
+              RemoteConfigSettings::getConfigBase() + "/android/config/2.4.0.ver.json");
 
     const auto& sound = coretest::sounds();
     EXPECT_EQ(sound.preloadedFiles(), std::vector<std::string>{"game.mp3"});
@@ -58,7 +71,8 @@ TEST_F(LaunchOrder, StartsTheRemoteServicesThenTheSoundAndTheTitleScene) {
     EXPECT_EQ(root, GameSharedService::getGameInstance()->getNotificationRootNode());
     EXPECT_FALSE(root->isRunning());
 
-    EXPECT_EQ(host.logs().countLines("TQAddShortcut::showDialog(false)"), 1u);
+    EXPECT_EQ(host.store()->getIntegerForKey("UDK_RESUME_APP_NUM"), 1)
+        << "the launch asked for the shortcut prompt";
     host.step();
     ASSERT_NE(host.runningScene(), nullptr);
     EXPECT_EQ(testsupport::NodeFinder::allOfType<TQIAPScene>(host.runningScene()).size(), 1u);
@@ -68,7 +82,9 @@ TEST_F(LaunchOrder, StartsTheRemoteServicesThenTheSoundAndTheTitleScene) {
 TEST_F(LaunchOrder, AnUnknownAppVersionStartsTheConfigurationWithAnEmptyOne) {
     jvm.declareMissing("getAppVersion");
     ASSERT_TRUE(coretest::launchSalon(host));
-    EXPECT_TRUE(host.logs().hasLine("AppConfig::doGetConfig(\"\")"));
+    ASSERT_FALSE(transport->requestedUrls().empty());
+    EXPECT_EQ(transport->requestedUrls()[0],
+              RemoteConfigSettings::getConfigBase() + "/android/config/.ver.json");
 }
 
 TEST_F(LaunchOrder, ThePromotionListsInstalledTestAsksJavaAboutTheBundle) {

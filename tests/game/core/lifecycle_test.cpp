@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/SalonApp.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "game/core/CoreTestSupport.h"
+#include "support/ScriptedHttpTransport.h"
 
 using engine::AudioCallKind;
 using testsupport::TestHost;
@@ -16,8 +19,8 @@ using testsupport::TestHost;
 // shortcut and asks for a configuration refresh 0.4 s later. The wall clock is the host's.
 namespace {
 
-constexpr const char* kShortcutOffered = "TQAddShortcut::showDialog(false)";
-constexpr const char* kRefreshAsked = "AppConfig::refreshConfig()";
+// Every automatic offer of the home-screen shortcut is counted in the store.
+constexpr const char* kShortcutAsks = "UDK_RESUME_APP_NUM";
 constexpr const char* kShareEnable = "NOTIFICATION_SHAREBUTTON_ENABLE";
 
 // Counts frames drawn.
@@ -40,11 +43,15 @@ public:
 class Lifecycle : public testing::Test {
 protected:
     void SetUp() override {
+        engine::HttpClient::getInstance()->setTransport(transport);
         ASSERT_TRUE(coretest::launchSalon(host));
         host.director()->setRenderer(&renderer);
         host.step();
     }
-    void TearDown() override { host.director()->setRenderer(nullptr); }
+    void TearDown() override {
+        host.director()->setRenderer(nullptr);
+        engine::HttpClient::getInstance()->setTransport(nullptr);
+    }
 
     void background() {
         host.enterBackground();
@@ -56,14 +63,24 @@ protected:
         host.step();
         return host.frame();
     }
-    std::size_t count(const char* line) { return host.logs().countLines(line); }
-    // The frame at which `line` was first logged, stepping at most `limit` frames; 0 if never.
-    uint64_t frameOfFirst(const char* line, int limit) {
-        return host.stepUntil([&] { return count(line) > 0; }, limit) ? host.frame() : 0;
+    int shortcutAsks() { return host.store()->getIntegerForKey(kShortcutAsks); }
+    // The version checks the configuration sent: the launch's, then one per refresh that went
+    // out (a refresh within 90 s of the last attempt sends nothing).
+    std::size_t versionChecks() const {
+        std::size_t checks = 0;
+        for (const std::string& url : transport->requestedUrls())
+            checks += url.size() > 9 && url.compare(url.size() - 9, 9, ".ver.json") == 0 ? 1 : 0;
+        return checks;
+    }
+    // The frame at which the checks reach `total`, stepping at most `limit` frames; 0 if never.
+    uint64_t frameOfVersionCheck(std::size_t total, int limit) {
+        return host.stepUntil([&] { return versionChecks() >= total; }, limit) ? host.frame() : 0;
     }
 
     SalonApp app;
     TestHost host;
+    std::shared_ptr<testsupport::ScriptedHttpTransport> transport =
+        std::make_shared<testsupport::ScriptedHttpTransport>();
     CountingRenderer renderer;
     coretest::NotificationRecorder shareEnabled{kShareEnable};
 };
@@ -94,14 +111,16 @@ TEST_F(Lifecycle, BackgroundFreezesTimersActionsAndDrawingUntilTheForeground) {
 }
 
 TEST_F(Lifecycle, ForegroundAfter45SecondsEnablesSharingAndRefreshesTheConfigurationAfter24Frames) {
+    // The launch's configuration attempt is then 95 s old, so the refresh goes out.
+    host.advanceWallClock(50);
     background();
     host.advanceWallClock(45);
     const uint64_t back = foreground();
 
     EXPECT_EQ(shareEnabled.frames, std::vector<uint64_t>{back});
     EXPECT_TRUE(host.logs().hasLine("---applicationWillEnterForeground"));
-    EXPECT_EQ(count(kShortcutOffered), 1u) << "only the launch's offer";
-    EXPECT_EQ(frameOfFirst(kRefreshAsked, 100), back + 24);
+    EXPECT_EQ(shortcutAsks(), 1) << "only the launch's offer";
+    EXPECT_EQ(frameOfVersionCheck(2, 100), back + 24);
 }
 
 TEST_F(Lifecycle, TheShortcutIsOfferedOnlyAfterMoreThan45SecondsAway) {
@@ -122,9 +141,9 @@ TEST_F(Lifecycle, TheShortcutIsOfferedOnlyAfterMoreThan45SecondsAway) {
         host.setWallClock(row.leftAt);
         background();
         host.advanceWallClock(row.away);
-        const std::size_t before = count(kShortcutOffered);
+        const int before = shortcutAsks();
         foreground();
-        EXPECT_EQ(count(kShortcutOffered), before + (row.offered ? 1 : 0));
+        EXPECT_EQ(shortcutAsks(), before + (row.offered ? 1 : 0));
     }
 }
 
@@ -134,11 +153,12 @@ TEST_F(Lifecycle, AForegroundWithoutABackgroundDoesNothing) {
     host.step(60);
     EXPECT_TRUE(shareEnabled.frames.empty());
     EXPECT_FALSE(host.logs().hasLineContaining("applicationWillEnterForeground"));
-    EXPECT_EQ(count(kShortcutOffered), 1u);
-    EXPECT_EQ(count(kRefreshAsked), 0u);
+    EXPECT_EQ(shortcutAsks(), 1);
+    EXPECT_EQ(versionChecks(), 1u) << "only the launch's";
 }
 
 TEST_F(Lifecycle, TwoCyclesWithinTheDelayAskForOneRefreshAfter24RunningFrames) {
+    host.advanceWallClock(100);
     background();
     const uint64_t first = foreground();
     host.step(10);
@@ -148,9 +168,9 @@ TEST_F(Lifecycle, TwoCyclesWithinTheDelayAskForOneRefreshAfter24RunningFrames) {
 
     // 10 running frames before the second background, none in its frozen frame, 14 from the
     // second foreground on.
-    EXPECT_EQ(frameOfFirst(kRefreshAsked, 100), second + 13);
+    EXPECT_EQ(frameOfVersionCheck(2, 100), second + 13);
     host.step(100);
-    EXPECT_EQ(count(kRefreshAsked), 1u);
+    EXPECT_EQ(versionChecks(), 2u);
     EXPECT_EQ(shareEnabled.frames.size(), 2u);
 }
 

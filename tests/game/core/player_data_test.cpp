@@ -38,7 +38,9 @@ TEST_F(PlayerData, StagePassesAndTheFirstVisitMarkerSurviveARelaunch) {
     EXPECT_EQ(shared->getlevelIndexCarIn(1), 3);
     // A pass can be taken back.
     EXPECT_FALSE(shared->getIsPassLevelSecond(2));
-    EXPECT_EQ(host.store()->keys().size(), 3u);
+    // The player's keys, and the launches' count of home-screen shortcut asks.
+    EXPECT_EQ(host.store()->keys(), (std::vector<std::string>{"LEVEL_1_PASSED_1", "LEVEL_2_PASSED_2",
+                                                              "LevelIndexCarIn_1", "UDK_RESUME_APP_NUM"}));
     // Only four stages exist, and customer 2 never saw the first-visit talk.
     EXPECT_FALSE(shared->getIsPassLevelFifth(1));
     EXPECT_FALSE(shared->getIsPassLevelSixth(1));
@@ -56,7 +58,8 @@ TEST_F(PlayerData, OnlyAChangedBalanceIsWrittenAndAnnounced) {
     coretest::NotificationRecorder coinsChanged{"NOTIFICATION_COINS_NUM_CHANGE"};
     data->setCurrentCoins(0);
     EXPECT_TRUE(coinsChanged.frames.empty());
-    EXPECT_TRUE(host.store()->keys().empty());
+    EXPECT_EQ(host.store()->keys(), std::vector<std::string>{"UDK_RESUME_APP_NUM"})
+        << "only the launch's ask";
 
     data->setCurrentCoins(120);
     EXPECT_EQ(coinsChanged.frames.size(), 1u);

@@ -8,6 +8,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
+#include "sceneframework/TQIAPScene.h"
 #include "sceneframework/TQPopLayer.h"
 #include "support/NodeFinder.h"
 
@@ -28,6 +29,10 @@ class DialogBuilder : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(coretest::launchSalon(host));
+        // A bare salon scene instead of the title, whose background would share the dialog's.
+        engine::Scene* bare = engine::Scene::create();
+        bare->addChild(TQIAPScene::create());
+        host.director()->replaceScene(bare);
         host.step();
         window = host.director()->getWinSize();
     }

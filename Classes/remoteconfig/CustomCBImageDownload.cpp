@@ -1,0 +1,103 @@
+#include "remoteconfig/CustomCBImageDownload.h"
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/HttpResponse.h"
+#include "remoteconfig/AppConfigAux.h"
+#include "remoteconfig/GameLoopThread.h"
+
+namespace {
+
+// The result picture the game saves for sharing lives in the same folder.
+constexpr const char* kCapturedPictureName = "screen.png";
+
+std::recursive_mutex& configLock() {
+    return AppConfigAux::getInstance()->getConfigLock();
+}
+
+bool isSafeFileName(const std::string& name) {
+    return !name.empty() && name.size() <= CustomCBImageDownload::MAX_FILE_NAME_LENGTH && name[0] != '.' &&
+           name.find("..") == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find('\0') == std::string::npos && name != kCapturedPictureName;
+}
+
+}  // namespace
+
+CustomCBImageDownload* CustomCBImageDownload::getInstance() {
+    static CustomCBImageDownload* instance = new CustomCBImageDownload();
+    return instance;
+}
+
+std::string CustomCBImageDownload::getImageNameOfUrl(const std::string& address) const {
+    std::string::size_type slash = address.rfind('/');
+    std::string name = slash == std::string::npos ? address : address.substr(slash + 1);
+    if (name.empty() || isSafeFileName(name))
+        return name;
+    engine::log("CustomCBImageDownload: the picture address \"%s\" names no safe file; it is not used",
+                address.c_str());
+    return "";
+}
+
+void CustomCBImageDownload::downloadImage(const std::string& address) {
+    std::lock_guard<std::recursive_mutex> lock(configLock());
+    if (pendingUrls.count(address) != 0 || getImageNameOfUrl(address).empty())
+        return;
+    pendingUrls.insert(address);
+    if (GameLoopThread::isCurrent()) {
+        sendImageRequest(address);
+        return;
+    }
+    engine::Director::getInstance()->getScheduler()->post(
+        [address] { CustomCBImageDownload::getInstance()->sendImageRequest(address); });
+}
+
+void CustomCBImageDownload::sendImageRequest(const std::string& address) {
+    auto* request = new engine::HttpRequest();
+    request->setUrl(address);
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setResponseCallback(this, httpresponse_selector(CustomCBImageDownload::imageDownloadCallback));
+    engine::HttpClient::getInstance()->send(request);
+    request->release();
+}
+
+// A failed download stays pending, so it is not asked for again until the next start; one that
+// arrived but could not be written is no longer pending, so the next look asks again.
+void CustomCBImageDownload::imageDownloadCallback(engine::HttpClient*, engine::HttpResponse* response) {
+    GameLoopThread::adoptCurrent();
+    std::lock_guard<std::recursive_mutex> lock(configLock());
+    const std::string address = response->getHttpRequest()->getUrl();
+    if (!response->isSucceed() || response->getResponseCode() != 200) {
+        engine::log("CustomCBImageDownload: picture %s failed (status %ld, %s); not asked for again",
+                    address.c_str(), response->getResponseCode(), response->getErrorBuffer());
+        return;
+    }
+    if (pendingUrls.erase(address) == 0)
+        return;
+    if (response->getResponseData().empty()) {
+        engine::log("CustomCBImageDownload: picture %s arrived empty", address.c_str());
+        return;
+    }
+    writePicture(address, response->getResponseData());
+}
+
+// The write goes through a temporary file and a rename, so a short write or a crash never
+// leaves a truncated picture that would count as present.
+void CustomCBImageDownload::writePicture(const std::string& address, const std::vector<char>& body) const {
+    std::string fileName = getImageNameOfUrl(address);
+    if (fileName.empty())
+        return;
+    auto* files = engine::FileUtils::getInstance();
+    std::string path = files->getWritablePath() + fileName;
+    if (!files->writeDataToFile(std::vector<uint8_t>(body.begin(), body.end()), path))
+        engine::log(
+            "CustomCBImageDownload: picture %s could not be written; asked for again at the next look",
+            address.c_str());
+}

@@ -1,0 +1,53 @@
+#include "treatments/GR_UnderarmWaxingScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "salon/GR_HallScene.h"
+
+namespace {
+
+constexpr const char* kBackNormal = "CloseNormal.png";
+constexpr const char* kBackSelected = "CloseSelected.png";
+
+}  // namespace
+
+engine::Scene* GR_UnderarmWaxingScene::createScene() {
+    engine::log("GR_UnderarmWaxingScene::createScene()");
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+GR_UnderarmWaxingScene* GR_UnderarmWaxingScene::create() {
+    auto* layer = new GR_UnderarmWaxingScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool GR_UnderarmWaxingScene::init() {
+    if (!TQIAPScene::init())
+        return false;
+    engine::MenuItemImage* back = engine::MenuItemImage::create(
+        kBackNormal, kBackSelected, this, menu_selector(GR_UnderarmWaxingScene::goBack));
+    if (!back) {
+        engine::log("GR_UnderarmWaxingScene: back button picture %s is missing", kBackNormal);
+        return true;
+    }
+    engine::Menu* menu = engine::Menu::createWithItem(back);
+    menu->setPosition(engine::Vec2::ZERO);
+    back->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    addChild(menu);
+    return true;
+}
+
+void GR_UnderarmWaxingScene::goBack(engine::Ref*) {
+    if (engine::Scene* map = GR_HallScene::scene())
+        engine::Director::getInstance()->replaceScene(map);
+}
