@@ -51,6 +51,14 @@ bool readJson(const std::string& text, rapidjson::Document& document, std::strin
     return true;
 }
 
+// The member of that name when `value` is an object holding it, else null.
+const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* name) {
+    if (!value.IsObject())
+        return nullptr;
+    auto member = value.FindMember(name);
+    return member == value.MemberEnd() ? nullptr : &member->value;
+}
+
 std::vector<CustomCBData> readPromoEntries(const rapidjson::Value& array) {
     std::vector<CustomCBData> entries;
     for (const rapidjson::Value& element : array.GetArray())
@@ -260,13 +268,13 @@ void AppConfigAux::webAppConfigVersionCallback(engine::HttpClient* client, engin
         scheduleRetry();
         return;
     }
-    auto version = document.IsObject() ? document.FindMember("ver") : document.MemberEnd();
-    if (!document.IsObject() || version == document.MemberEnd() || !version->value.IsString()) {
+    const rapidjson::Value* version = memberOf(document, "ver");
+    if (!version || !version->IsString()) {
         engine::log("AppConfigAux: version document without a string \"ver\"; ignored");
         return;
     }
     if (callback)
-        callback(std::string(version->value.GetString(), version->value.GetStringLength()));
+        callback(std::string(version->GetString(), version->GetStringLength()));
 }
 
 // A rejected configuration leaves the version as it was, so the next refresh asks again.
@@ -338,12 +346,12 @@ bool AppConfigAux::parseAppConfig(const std::string& text, AppConfigData& record
         engine::log("AppConfigAux: app configuration not read (%s)", problem.c_str());
         return false;
     }
-    auto ads = document.IsObject() ? document.FindMember("ads") : document.MemberEnd();
-    if (!document.IsObject() || ads == document.MemberEnd() || !ads->value.IsObject()) {
+    const rapidjson::Value* ads = memberOf(document, "ads");
+    if (!ads || !ads->IsObject()) {
         engine::log("AppConfigAux: app configuration without an object \"ads\"; not read");
         return false;
     }
-    record.readAds(ads->value);
+    record.readAds(*ads);
     record.valid = true;
     return true;
 }

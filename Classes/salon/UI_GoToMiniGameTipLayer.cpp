@@ -135,16 +135,12 @@ void UI_GoToMiniGameTipLayer::clickUnLockStageByPlayCallback(engine::Ref*) {
     GameSharedService* shared = GameSharedService::getGameInstance();
     shared->setMiniGameLevelIndex(levelIndexOf(stage));
     shared->setUnlockStateOnPlayMiniGames(kUnlockOnPlayStage);
-    checkHandOverValues(currentCustomer(), stage);
+    assertInRange(currentCustomer(), kFirstCustomer, kLastCustomer, __func__, __LINE__, "customer");
+    assertInRange(stage, kFirstTableStage, kLastTableStage, __func__, __LINE__, "stage");
     globle_GameId = kStageUnlockGameIds[stage - kFirstStage];
     isMiniGamePractice = false;
     targetScore = MinigameTargetScores_stage[stage - kFirstStage];
     engine::Director::getInstance()->pushScene(MiniGameReminder::scene(globle_GameId));
-}
-
-void UI_GoToMiniGameTipLayer::checkHandOverValues(int customer, int stage) {
-    assertInRange(customer, kFirstCustomer, kLastCustomer, __func__, __LINE__, "customer");
-    assertInRange(stage, kFirstTableStage, kLastTableStage, __func__, __LINE__, "stage");
 }
 
 void UI_GoToMiniGameTipLayer::goBack(engine::Ref*) {

@@ -66,7 +66,6 @@ private:
     void addLock();
     void openLock();
     void storeStageOpened();
-    void checkHandOverValues(int customer, int stage);
 
     int stage = 0;
     UI_GoToMiniGameTipLayerDelegate* delegate = nullptr;

@@ -53,7 +53,7 @@ engine::MenuItemImage* createButton(const char* normal, const char* selected, en
 bool UI_LockTipLayer::buildBoard(float popUpDelay, const BoardLayout& layout) {
     board = engine::Sprite::create(kBoardPicture);
     if (!board) {
-        reportMissing("board", kBoardPicture);
+        engine::log("lock tip: board picture \"%s\" cannot be loaded; no tip", kBoardPicture);
         return false;
     }
     board->setPosition(0.5f * kSizeDevice.width, 0.5f * kSizeDevice.height);

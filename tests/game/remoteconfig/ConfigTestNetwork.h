@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,8 +27,9 @@ constexpr const char* kConfigPath = "/morvires/projconfig/test";
 constexpr const char* kPromoPath = "/morvires/ccbconfig/configvb";
 
 // The real libcurl transport, with every transfer stamped when it starts (on the game loop):
-// frame, running time and wall clock. It also tells when no transfer is in flight, so a test
-// can let each response arrive at the frame right after its request instead of racing it.
+// frame, running time and wall clock. Results are held until the test lets them in between two
+// frames, so each response arrives at the first frame after its request, however fast the
+// transfer was.
 class StampedTransport : public engine::HttpTransport {
 public:
     struct Sent {
@@ -47,17 +49,27 @@ public:
         }
         std::shared_ptr<State> state = state_;
         curl_->start(std::move(transfer), [state, complete = std::move(complete)](Result result) {
-            complete(std::move(result));
             std::lock_guard<std::mutex> lock(state->mutex);
+            state->arrived.push_back(
+                [complete, result = std::move(result)]() mutable { complete(std::move(result)); });
             --state->inFlight;
             state->settled.notify_all();
         });
     }
 
-    // True once every transfer started has handed its response to the game loop.
+    // Waits for every transfer started, then hands their results to the game loop. Call it
+    // between frames; false when a transfer did not end in time.
     bool waitUntilIdle(std::chrono::seconds limit = std::chrono::seconds(30)) {
-        std::unique_lock<std::mutex> lock(state_->mutex);
-        return state_->settled.wait_for(lock, limit, [this] { return state_->inFlight == 0; });
+        std::vector<std::function<void()>> arrived;
+        bool idle = false;
+        {
+            std::unique_lock<std::mutex> lock(state_->mutex);
+            idle = state_->settled.wait_for(lock, limit, [this] { return state_->inFlight == 0; });
+            arrived.swap(state_->arrived);
+        }
+        for (auto& handOver : arrived)
+            handOver();
+        return idle;
     }
 
     std::vector<Sent> sent() const {
@@ -70,6 +82,7 @@ private:
         std::mutex mutex;
         std::condition_variable settled;
         int inFlight = 0;
+        std::vector<std::function<void()>> arrived;
     };
 
     std::shared_ptr<engine::CurlHttpTransport> curl_ = std::make_shared<engine::CurlHttpTransport>();

@@ -177,4 +177,16 @@ TEST_P(StageTipBadStage, PlayForAStageWithoutAGameWritesOneErrorAndChangesNothin
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageTipBadStage, testing::Values(1, 2, 7));
 
+TEST_F(StageTip, AnUnknownCustomerIsReportedAndTheGameStillStarts) {
+    shared->setPeopleIndex(4);
+    open(3);
+    play();
+    const auto errors = host.logs().androidLines("UI_GoToMiniGameTipLayer");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find("UI_GoToMiniGameTipLayer: clickUnLockStageByPlayCallback: "),
+              std::string::npos);
+    EXPECT_EQ(errors[0].priority, engine::LogPriority::Error);
+    EXPECT_TRUE(reminderRuns());
+}
+
 }  // namespace
