@@ -19,6 +19,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/SceneDump.h"
+#include "remoteconfig/RemoteConfigSettings.h"
 
 namespace {
 
@@ -145,11 +146,21 @@ bool Runner::launch() {
     engine::GLView::setDefaultFrameSize(frame);
     director()->setOpenGLView(engine::GLView::createWithFrameSize("salon", frame));
     director()->setRenderer(renderer_.get());
+    pointRemoteConfiguration();
     if (!app_.applicationDidFinishLaunching()) {
         say("the application did not finish launching");
         return false;
     }
     return true;
+}
+
+// Unset bases keep the built-in ones, which resolve nowhere: a run without network.
+void Runner::pointRemoteConfiguration() const {
+    if (options_.configBase.empty() && options_.promoBase.empty())
+        return;
+    RemoteConfigSettings::setBaseAddresses(
+        options_.configBase.empty() ? RemoteConfigSettings::getConfigBase() : options_.configBase,
+        options_.promoBase.empty() ? RemoteConfigSettings::getPromoBase() : options_.promoBase);
 }
 
 bool Runner::runFrames() {

@@ -12,9 +12,10 @@ const std::map<std::string, bool RunnerOptions::*> kFlags = {
 };
 
 const std::map<std::string, std::string RunnerOptions::*> kTexts = {
-    {"--assets", &RunnerOptions::assets},         {"--writable", &RunnerOptions::writable},
-    {"--screenshot", &RunnerOptions::screenshot}, {"--events", &RunnerOptions::events},
-    {"--dump-scene", &RunnerOptions::dumpScene},  {"--java-log", &RunnerOptions::javaLog},
+    {"--assets", &RunnerOptions::assets},          {"--writable", &RunnerOptions::writable},
+    {"--screenshot", &RunnerOptions::screenshot},  {"--events", &RunnerOptions::events},
+    {"--dump-scene", &RunnerOptions::dumpScene},   {"--java-log", &RunnerOptions::javaLog},
+    {"--config-base", &RunnerOptions::configBase}, {"--promo-base", &RunnerOptions::promoBase},
 };
 
 bool isValued(const std::string& name) {
@@ -117,6 +118,10 @@ std::string RunnerOptions::usage() {
            "  --dump-scene FILE   write the scene trees after the last frame\n"
            "  --java-log FILE     where the Java stand-in logs the calls it gets\n"
            "  --no-jvm            run without the Java side (bridge calls answer their defaults)\n"
+           "  --config-base URL   where the remote configuration documents are fetched from\n"
+           "  --promo-base URL    where the promotion lists are fetched from\n"
+           "  --config-base URL   where the remote configuration documents are fetched from\n"
+           "  --promo-base URL    where the promotion lists are fetched from\n"
            "  --help              this text\n"
            "In a window: the mouse is a finger, Esc or Backspace the back key, the arrow keys\n"
            "tilt, Space shakes and F12 saves a screenshot in the current folder.\n";

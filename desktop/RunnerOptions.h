@@ -33,6 +33,8 @@ public:
     std::string events;
     std::string dumpScene;
     std::string javaLog;
+    std::string configBase;
+    std::string promoBase;
 
 private:
     bool applyValue(const std::string& name, const std::string& value, std::string& error);

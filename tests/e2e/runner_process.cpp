@@ -15,6 +15,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kJvmSanitizerOptions = "ASAN_OPTIONS=handle_segv=0:detect_leaks=0";
+constexpr const char* kNoServer = "http://127.0.0.1:1";
 
 bool startsJavaVm(const std::vector<std::string>& arguments) {
     return std::find(arguments.begin(), arguments.end(), "--no-jvm") == arguments.end();
@@ -58,7 +59,10 @@ int exitStatusOf(pid_t pid) {
 }  // namespace
 
 int RunnerProcess::run(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {SALON_RUNNER_PATH};
+    // The remote configuration goes to a loopback port where nothing listens; a test's own
+    // options come later and win.
+    std::vector<std::string> argv = {SALON_RUNNER_PATH, "--config-base", kNoServer, "--promo-base",
+                                     kNoServer};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = childEnvironment(folder(), startsJavaVm(arguments));
     std::vector<char*> argvPointers = pointersTo(argv);
