@@ -3,16 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "salon/GR_HallScene.h"
-
-namespace {
-
-constexpr const char* kBackNormal = "CloseNormal.png";
-constexpr const char* kBackSelected = "CloseSelected.png";
-
-}  // namespace
+#include "sceneframework/TQBackButton.h"
 
 engine::Scene* GR_LegScene::scene() {
     engine::log("GR_LegScene::scene()");
@@ -34,16 +26,7 @@ GR_LegScene* GR_LegScene::create() {
 bool GR_LegScene::init() {
     if (!TQIAPScene::init())
         return false;
-    engine::MenuItemImage* back =
-        engine::MenuItemImage::create(kBackNormal, kBackSelected, this, menu_selector(GR_LegScene::goBack));
-    if (!back) {
-        engine::log("GR_LegScene: back button picture %s is missing", kBackNormal);
-        return true;
-    }
-    engine::Menu* menu = engine::Menu::createWithItem(back);
-    menu->setPosition(engine::Vec2::ZERO);
-    back->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(menu);
+    TQBackButton::addCentred(this, this, menu_selector(GR_LegScene::goBack));
     return true;
 }
 

@@ -3,16 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "salon/GR_HallScene.h"
-
-namespace {
-
-constexpr const char* kBackNormal = "CloseNormal.png";
-constexpr const char* kBackSelected = "CloseSelected.png";
-
-}  // namespace
+#include "sceneframework/TQBackButton.h"
 
 engine::Scene* GR_UnderarmWaxingScene::createScene() {
     engine::log("GR_UnderarmWaxingScene::createScene()");
@@ -34,16 +26,7 @@ GR_UnderarmWaxingScene* GR_UnderarmWaxingScene::create() {
 bool GR_UnderarmWaxingScene::init() {
     if (!TQIAPScene::init())
         return false;
-    engine::MenuItemImage* back = engine::MenuItemImage::create(
-        kBackNormal, kBackSelected, this, menu_selector(GR_UnderarmWaxingScene::goBack));
-    if (!back) {
-        engine::log("GR_UnderarmWaxingScene: back button picture %s is missing", kBackNormal);
-        return true;
-    }
-    engine::Menu* menu = engine::Menu::createWithItem(back);
-    menu->setPosition(engine::Vec2::ZERO);
-    back->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(menu);
+    TQBackButton::addCentred(this, this, menu_selector(GR_UnderarmWaxingScene::goBack));
     return true;
 }
 

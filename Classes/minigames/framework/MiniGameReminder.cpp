@@ -3,16 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "minigames/framework/MiniGameMainPage.h"
-
-namespace {
-
-constexpr const char* kBackNormal = "CloseNormal.png";
-constexpr const char* kBackSelected = "CloseSelected.png";
-
-}  // namespace
+#include "sceneframework/TQBackButton.h"
 
 engine::Scene* MiniGameReminder::scene(int gameId) {
     engine::log("MiniGameReminder::scene(%d): game %d, target %d", gameId, globle_GameId, targetScore);
@@ -34,16 +26,7 @@ MiniGameReminder* MiniGameReminder::create() {
 bool MiniGameReminder::init() {
     if (!Layer::init())
         return false;
-    engine::MenuItemImage* back = engine::MenuItemImage::create(kBackNormal, kBackSelected, this,
-                                                                menu_selector(MiniGameReminder::goBack));
-    if (!back) {
-        engine::log("MiniGameReminder: back button picture %s is missing", kBackNormal);
-        return true;
-    }
-    engine::Menu* menu = engine::Menu::createWithItem(back);
-    menu->setPosition(engine::Vec2::ZERO);
-    back->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(menu);
+    TQBackButton::addCentred(this, this, menu_selector(MiniGameReminder::goBack));
     return true;
 }
 

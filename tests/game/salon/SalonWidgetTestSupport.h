@@ -13,9 +13,11 @@
 #include "core/SalonApp.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/RecordingAudioBackend.h"
 #include "engine/scene/Node.h"
 #include "game/core/CoreTestSupport.h"
+#include "support/ScriptedHttpTransport.h"
 #include "support/TestHost.h"
 #include "support/TouchProbe.h"
 #include "support/TreatmentHost.h"
@@ -49,6 +51,10 @@ inline std::size_t effectsPlayed(const std::string& file) {
 class SalonWidgetTest : public testing::Test {
 protected:
     void SetUp() override {
+        // Unscripted requests fail at the next frame, so the launch's configuration requests
+        // settle at a known frame and counts of live objects stay exact.
+        engine::HttpClient::getInstance()->setTransport(
+            std::make_shared<testsupport::ScriptedHttpTransport>());
         beforeLaunch();
         host.setFrameSize({640, 960});
         ASSERT_TRUE(coretest::launchSalon(host));

@@ -2,16 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/SalonApp.h"
 #include "engine/base/Array.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "game/core/CoreTestSupport.h"
 #include "sceneframework/TQUtilities.h"
+#include "support/ScriptedHttpTransport.h"
 
 using testsupport::TestHost;
 
@@ -25,6 +28,10 @@ const engine::Color4B kCustomerColour(30, 30, 200, 255);
 class ScreenCapture : public testing::Test {
 protected:
     void SetUp() override {
+        // Unscripted requests fail at the next frame, so the launch's configuration requests
+        // settle at a known frame and counts of live objects stay exact.
+        engine::HttpClient::getInstance()->setTransport(
+            std::make_shared<testsupport::ScriptedHttpTransport>());
         assets = host.useTemporaryAssetRoot();
         writePicture("bg.png", 100, 100, kBackgroundColour);
         writePicture("customer.png", 50, 50, kCustomerColour);
