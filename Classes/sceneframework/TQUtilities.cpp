@@ -1,6 +1,5 @@
 #include "sceneframework/TQUtilities.h"
 
-#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -34,17 +33,6 @@ engine::Platform targetPlatform() {
 float viewFrameWidth() {
     engine::GLView* view = director()->getOpenGLView();
     return view ? view->getFrameSize().width : 0.0f;
-}
-
-// Ends the capture one end-of-frame task after the save's own: by then the file is written or
-// has failed, and the target can go either way.
-void finishCapture(engine::RenderTexture* target, const std::string& fileName,
-                   const std::shared_ptr<bool>& written) {
-    director()->addEndOfFrameTask([target, fileName, written] {
-        if (!*written)
-            engine::log("TQUtilities: the screen capture \"%s\" could not be written", fileName.c_str());
-        target->release();
-    });
 }
 
 }  // namespace
@@ -116,16 +104,21 @@ void TQUtilities::saveScreenToFile(const char* fileName, engine::Array* nodes, C
         engine::log("TQUtilities: no render target for the screen capture \"%s\"", fileName);
         return;
     }
+    // Held until the write has either happened or failed.
     target->retain();
     target->renderNodes(nodes);
-    auto written = std::make_shared<bool>(false);
-    target->saveToFile(fileName,
-                       [written, done = std::move(done)](engine::RenderTexture*, const std::string& path) {
-                           *written = true;
-                           if (done)
-                               done(path);
-                       });
-    finishCapture(target, fileName, written);
+    const std::string name = fileName;
+    target->saveToFile(
+        fileName,
+        [done = std::move(done)](engine::RenderTexture* saved, const std::string& path) {
+            if (done)
+                done(path);
+            saved->release();
+        },
+        [name](engine::RenderTexture* failed, const std::string&) {
+            engine::log("TQUtilities: the screen capture \"%s\" could not be written", name.c_str());
+            failed->release();
+        });
 }
 
 bool TQUtilities::isGlVersionCorrect() {

@@ -104,19 +104,25 @@ void RenderTexture::renderNodes(Array* nodes) {
     end();
 }
 
-void RenderTexture::saveToFile(const std::string& fileName, SaveCompletion completion) {
+void RenderTexture::saveToFile(const std::string& fileName, SaveCompletion completion, SaveFailure failure) {
     const std::string fullPath = FileUtils::getInstance()->getWritablePath() + fileName;
     retain();
-    Director::getInstance()->addEndOfFrameTask([this, fullPath, completion = std::move(completion)] {
-        writeFile(fullPath, completion);
-        release();
-    });
+    Director::getInstance()->addEndOfFrameTask(
+        [this, fullPath, completion = std::move(completion), failure = std::move(failure)] {
+            writeFile(fullPath, completion, failure);
+            release();
+        });
 }
 
-void RenderTexture::writeFile(const std::string& fullPath, const SaveCompletion& completion) {
+void RenderTexture::writeFile(const std::string& fullPath, const SaveCompletion& completion,
+                              const SaveFailure& failure) {
     // The image and file utilities log a failure themselves.
-    if (image_.saveToPNG(fullPath) && completion)
-        completion(this, fullPath);
+    if (image_.saveToPNG(fullPath)) {
+        if (completion)
+            completion(this, fullPath);
+    } else if (failure) {
+        failure(this, fullPath);
+    }
 }
 
 Texture2D* RenderTexture::getTexture() {

@@ -31,6 +31,7 @@ class Texture2D;
 class RenderTexture : public Node {
 public:
     using SaveCompletion = std::function<void(RenderTexture* target, const std::string& fullPath)>;
+    using SaveFailure = std::function<void(RenderTexture* target, const std::string& fullPath)>;
 
     // Null (and a log line) for a size under one pixel.
     static RenderTexture* create(int width, int height);
@@ -46,8 +47,9 @@ public:
     void renderNodes(Array* nodes);
 
     // Writes the picture as a PNG named `fileName` in the writable folder at the end of this
-    // frame, then runs `completion` with the full path. A failed write logs and calls nothing.
-    void saveToFile(const std::string& fileName, SaveCompletion completion);
+    // frame, then runs `completion` with the full path. A failed write logs and runs only
+    // `failure`, if one is given, so a caller holding the target can still let go of it.
+    void saveToFile(const std::string& fileName, SaveCompletion completion, SaveFailure failure = nullptr);
 
     int getPixelsWide() const { return image_.getWidth(); }
     int getPixelsHigh() const { return image_.getHeight(); }
@@ -64,7 +66,7 @@ protected:
 
 private:
     bool isDrawing() const { return drawingRenderer_ != nullptr; }
-    void writeFile(const std::string& fullPath, const SaveCompletion& completion);
+    void writeFile(const std::string& fullPath, const SaveCompletion& completion, const SaveFailure& failure);
     void dropTexture();
 
     Image image_;

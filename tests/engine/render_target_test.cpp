@@ -127,12 +127,16 @@ TEST(RenderTarget, ASaveThroughARegularFileCallsNoCompletionLogsAndLetsGo) {
     const unsigned int heldByTest = target->getReferenceCount();
     host.logs().clear();
     bool completed = false;
+    std::vector<std::string> failedPaths;
 
-    target->saveToFile("blocker/capture.png", [&](RenderTexture*, const std::string&) { completed = true; });
+    target->saveToFile(
+        "blocker/capture.png", [&](RenderTexture*, const std::string&) { completed = true; },
+        [&](RenderTexture*, const std::string& path) { failedPaths.push_back(path); });
     EXPECT_GT(target->getReferenceCount(), heldByTest);
     host.step();
 
     EXPECT_FALSE(completed);
+    EXPECT_EQ(failedPaths, std::vector<std::string>{host.writablePath() + "blocker/capture.png"});
     const auto diagnostics = host.logs().engineDiagnostics();
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_NE(diagnostics[0].text.find("blocker/capture.png"), std::string::npos) << diagnostics[0].text;
