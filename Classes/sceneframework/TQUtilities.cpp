@@ -1,6 +1,5 @@
 #include "sceneframework/TQUtilities.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/core/Application.h"
