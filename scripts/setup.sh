@@ -8,7 +8,7 @@ SALON_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     rapidjson-dev libcurl4-openssl-dev libtinyxml2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    default-jdk-headless fonts-dejavu-core openssl
+    default-jdk-headless fonts-dejavu-core openssl ca-certificates
 )
 
 salon_is_installed() {
