@@ -19,7 +19,7 @@ void PlatformInput::touchAtFramePixel(engine::Touch::Phase phase, const engine::
 
 void PlatformInput::touchAtDesignPoint(engine::Touch::Phase phase, const engine::Vec2& point) {
     auto* director = engine::Director::getInstance();
-    touchAtFramePixel(phase, director->getOpenGLView()->viewToFrame(director->convertToUI(point)));
+    touchAtFramePixel(phase, director->getGLView()->viewToFrame(director->convertToUI(point)));
 }
 
 void PlatformInput::keyPressed(int keyCode, bool autoRepeat) {

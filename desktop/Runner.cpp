@@ -144,7 +144,7 @@ void Runner::openAudio() const {
 bool Runner::launch() {
     engine::Size frame(static_cast<float>(options_.frameWidth), static_cast<float>(options_.frameHeight));
     engine::GLView::setDefaultFrameSize(frame);
-    director()->setOpenGLView(engine::GLView::createWithFrameSize("salon", frame));
+    director()->setGLView(engine::GLView::createWithFrameSize("salon", frame));
     director()->setRenderer(renderer_.get());
     pointRemoteConfiguration();
     if (!app_.applicationDidFinishLaunching()) {

@@ -101,26 +101,26 @@ int GameSharedService::getlevelIndexCarIn(int p) const {
 
 void GameSharedService::preloadSoundEffect() {
     engine::AudioEngine::getInstance()->preloadBackgroundMusic(kBackgroundMusic);
-    scheduler()->schedule(schedule_selector(GameSharedService::_preloadSoundEffect), this,
-                          kSoundPreloadInterval, engine::Scheduler::REPEAT_FOREVER, 0.0f, false);
+    scheduler()->schedule(timer_selector(GameSharedService::_preloadSoundEffect), this, kSoundPreloadInterval,
+                          engine::Scheduler::REPEAT_FOREVER, 0.0f, false);
 }
 
 void GameSharedService::_preloadSoundEffect(float) {
     const char* file = soundEffectFileNames[soundPreloadIndex];
     if (!file) {
-        scheduler()->unschedule(schedule_selector(GameSharedService::_preloadSoundEffect), this);
+        scheduler()->unschedule(timer_selector(GameSharedService::_preloadSoundEffect), this);
         return;
     }
     engine::AudioEngine::getInstance()->preloadEffect(file);
     ++soundPreloadIndex;
 }
 
-void GameSharedService::scheduleForNextFrame(engine::SEL_SCHEDULE selector) {
+void GameSharedService::scheduleForNextFrame(engine::TimerSelector selector) {
     scheduler()->schedule(selector, this, 0.0f, 0, 0.0f, false);
 }
 
 void GameSharedService::onVideoCompleted() {
-    scheduleForNextFrame(schedule_selector(GameSharedService::_onVideoCompleted));
+    scheduleForNextFrame(timer_selector(GameSharedService::_onVideoCompleted));
 }
 
 void GameSharedService::_onVideoCompleted(float) {
@@ -133,7 +133,7 @@ void GameSharedService::_onVideoCompleted(float) {
 }
 
 void GameSharedService::onUnityAdsVideoCompleted() {
-    scheduleForNextFrame(schedule_selector(GameSharedService::_onUnityAdsVideoCompleted));
+    scheduleForNextFrame(timer_selector(GameSharedService::_onUnityAdsVideoCompleted));
 }
 
 void GameSharedService::_onUnityAdsVideoCompleted(float) {
@@ -153,7 +153,7 @@ void GameSharedService::_onUnityAdsVideoCompleted(float) {
 }
 
 void GameSharedService::addCoins() {
-    scheduleForNextFrame(schedule_selector(GameSharedService::_addCoins));
+    scheduleForNextFrame(timer_selector(GameSharedService::_addCoins));
 }
 
 void GameSharedService::_addCoins(float) {
@@ -167,7 +167,7 @@ void GameSharedService::grantVideoCoins() {
 }
 
 void GameSharedService::unlockFitness() {
-    scheduleForNextFrame(schedule_selector(GameSharedService::_unlockFitness));
+    scheduleForNextFrame(timer_selector(GameSharedService::_unlockFitness));
 }
 
 void GameSharedService::_unlockFitness(float) {

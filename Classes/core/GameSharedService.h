@@ -126,7 +126,7 @@ private:
     GameSharedService();
     void setStagePassed(int stage, bool flag, int p);
     bool isStagePassed(int stage, int p) const;
-    void scheduleForNextFrame(engine::SEL_SCHEDULE selector);
+    void scheduleForNextFrame(engine::TimerSelector selector);
     void grantVideoCoins();
 
     engine::Node* notificationRootNode = nullptr;

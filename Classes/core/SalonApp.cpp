@@ -82,14 +82,14 @@ void SalonApp::startRemoteServices() {
 }
 
 void SalonApp::prepareView() {
-    if (!director()->getOpenGLView())
-        director()->setOpenGLView(engine::GLView::create("HelloWorld"));
+    if (!director()->getGLView())
+        director()->setGLView(engine::GLView::create("HelloWorld"));
     director()->setDisplayStats(false);
     director()->setAnimationInterval(1.0 / 60);
 }
 
 void SalonApp::fixDesignSize() {
-    engine::GLView* view = director()->getOpenGLView();
+    engine::GLView* view = director()->getGLView();
     engine::Size design = designSizeForFrame(view->getFrameSize());
     view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::ShowAll);
     kSizeDevice = director()->getWinSize();

@@ -26,8 +26,8 @@ bool WeakListener::init() {
 }
 
 void WeakListener::refreshConfig() {
-    engine::Director::getInstance()->getScheduler()->schedule(
-        schedule_selector(WeakListener::doRefreshConfig), this, 0.0f, 0, kRefreshDelaySeconds, false);
+    engine::Director::getInstance()->getScheduler()->schedule(timer_selector(WeakListener::doRefreshConfig),
+                                                              this, 0.0f, 0, kRefreshDelaySeconds, false);
 }
 
 void WeakListener::doRefreshConfig(float) {

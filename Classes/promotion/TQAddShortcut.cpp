@@ -36,7 +36,7 @@ void TQAddShortcut::showDialog(bool manual) {
         return;
     if (!manual)
         KMAD::logFlurryEvent("AutoDisplayzoltaInterstitial");
-    engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(TQAddShortcut::_showDialog),
+    engine::Director::getInstance()->getScheduler()->schedule(timer_selector(TQAddShortcut::_showDialog),
                                                               this, 0.0f, 0, 0.0f, false);
 }
 

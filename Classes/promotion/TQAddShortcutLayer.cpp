@@ -57,9 +57,9 @@ bool TQAddShortcutLayer::init() {
     addPopLayer();
     engine::Sprite* panel = addPanel();
     closeMenu = addButton(panel, kClosePicture, kClosePicture,
-                          menu_selector(TQAddShortcutLayer::menuCloseCallback), kCloseOffset);
+                          menu_handler(TQAddShortcutLayer::menuCloseCallback), kCloseOffset);
     doneMenu = addButton(panel, kDoneNormal, kDoneSelected,
-                         menu_selector(TQAddShortcutLayer::menuDoneCallback), kDoneOffset);
+                         menu_handler(TQAddShortcutLayer::menuDoneCallback), kDoneOffset);
     return true;
 }
 
@@ -98,7 +98,7 @@ engine::Sprite* TQAddShortcutLayer::addPanel() {
 }
 
 engine::Menu* TQAddShortcutLayer::addButton(engine::Sprite* panel, const char* normal, const char* selected,
-                                            engine::SEL_MenuHandler handler,
+                                            engine::MenuHandler handler,
                                             const engine::Vec2& offsetFromCentre) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(normal, selected, this, handler);
     if (!item)

@@ -52,7 +52,7 @@ private:
     void addPopLayer();
     engine::Sprite* addPanel();
     engine::Menu* addButton(engine::Sprite* panel, const char* normal, const char* selected,
-                            engine::SEL_MenuHandler handler, const engine::Vec2& offsetFromCentre);
+                            engine::MenuHandler handler, const engine::Vec2& offsetFromCentre);
 
     engine::Size winSize;
     TQUI::TQPopLayer* popLayer = nullptr;

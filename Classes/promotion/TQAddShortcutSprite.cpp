@@ -51,13 +51,13 @@ bool TQAddShortcutSprite::init() {
         return false;
     addButton();
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(TQAddShortcutSprite::hideAddShortcutMenu), kHideNotification, nullptr);
+        this, observer_selector(TQAddShortcutSprite::hideAddShortcutMenu), kHideNotification, nullptr);
     return true;
 }
 
 void TQAddShortcutSprite::addButton() {
     shortcutItem = engine::MenuItemImage::create(kButtonPicture, kButtonPicture, this,
-                                                 menu_selector(TQAddShortcutSprite::openAddShortcutDiglog));
+                                                 menu_handler(TQAddShortcutSprite::openAddShortcutDiglog));
     if (!shortcutItem) {
         engine::log(
             "TQAddShortcutSprite: button picture %s is missing; the sprite "

@@ -36,7 +36,7 @@ engine::Scheduler* scheduler() {
 
 // A menu with one button, or an empty one (and a line saying so) when its picture is missing.
 engine::Menu* menuWithButton(const char* normal, const char* selected, engine::Ref* target,
-                             engine::SEL_MenuHandler handler) {
+                             engine::MenuHandler handler) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(normal, selected, target, handler);
     if (!item) {
         engine::log("TQAutoWarnVideo: button picture %s is missing; the bar goes without it", normal);
@@ -73,11 +73,11 @@ void TQAutoWarnVideo::removeWarn() {
 }
 
 bool TQAutoWarnVideo::isBuildPending() const {
-    return scheduler()->isScheduled(schedule_selector(TQAutoWarnVideo::_showWarnVideo), this);
+    return scheduler()->isScheduled(timer_selector(TQAutoWarnVideo::_showWarnVideo), this);
 }
 
 void TQAutoWarnVideo::scheduleForNextFrame(void (TQAutoWarnVideo::*step)(float)) {
-    scheduler()->schedule(static_cast<engine::SEL_SCHEDULE>(step), this, 0.0f, 0, 0.0f, false);
+    scheduler()->schedule(static_cast<engine::TimerSelector>(step), this, 0.0f, 0, 0.0f, false);
 }
 
 void TQAutoWarnVideo::_showWarnVideo(float) {
@@ -120,7 +120,7 @@ void TQAutoWarnVideo::slideBarIn() {
 void TQAutoWarnVideo::addPlayMenu() {
     const engine::Size& bar = warnBar->getContentSize();
     engine::Menu* menu = menuWithButton(kPlayNormal, kPlaySelected, this,
-                                        menu_selector(TQAutoWarnVideo::menuPlayVideoCallback));
+                                        menu_handler(TQAutoWarnVideo::menuPlayVideoCallback));
     menu->setPosition(bar.width / 2 + kPlayOffsetFromCentre, bar.height / 2);
     warnBar->addChild(menu);
 }
@@ -140,7 +140,7 @@ void TQAutoWarnVideo::addBlinkingOverlay() {
 
 void TQAutoWarnVideo::addCloseMenu() {
     engine::Menu* menu =
-        menuWithButton(kCloseNormal, kCloseSelected, this, menu_selector(TQAutoWarnVideo::menuCloseCallback));
+        menuWithButton(kCloseNormal, kCloseSelected, this, menu_handler(TQAutoWarnVideo::menuCloseCallback));
     menu->setPosition(kClosePosition);
     warnBar->addChild(menu);
     menu->setVisible(false);
@@ -153,7 +153,7 @@ void TQAutoWarnVideo::_removeWarnSchedule(float) {
     const float barWidth = warnBar->getContentSize().width;
     warnBar->runAction(engine::Sequence::create(
         engine::MoveBy::create(kSlideSeconds, engine::Vec2(barWidth, 0.0f)),
-        engine::CallFunc::create(this, callfunc_selector(TQAutoWarnVideo::_removeWarn)), nullptr));
+        engine::CallFunc::create(this, call_selector(TQAutoWarnVideo::_removeWarn)), nullptr));
 }
 
 void TQAutoWarnVideo::_removeWarn() {

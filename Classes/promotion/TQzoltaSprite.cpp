@@ -150,7 +150,7 @@ void TQzoltaSprite::animateLetter(int index) {
 
 void TQzoltaSprite::initMenu() {
     startItem = engine::MenuItemImage::create(kStartNormal, kStartSelected, this,
-                                              menu_selector(TQzoltaSprite::openzoltaClick));
+                                              menu_handler(TQzoltaSprite::openzoltaClick));
     if (startItem) {
         startItem->setPosition(engine::Vec2::ZERO);
         engine::Menu* menu = engine::Menu::createWithItem(startItem);

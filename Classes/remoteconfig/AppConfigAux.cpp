@@ -153,7 +153,7 @@ void AppConfigAux::refreshConfig() {
     attemptCount = 0;
     if (isWithinRefreshWindow(engine::WallClock::now()))
         return;
-    scheduler()->unschedule(schedule_selector(AppConfigAux::doRefreshConfig), this);
+    scheduler()->unschedule(timer_selector(AppConfigAux::doRefreshConfig), this);
     doRefreshConfig(0.0f);
 }
 
@@ -179,7 +179,7 @@ void AppConfigAux::doRefreshConfig(float) {
 
 // One timer per selector and target: a retry already pending keeps its place and its delay.
 void AppConfigAux::scheduleRetry() {
-    scheduler()->scheduleOnce(schedule_selector(AppConfigAux::doRefreshConfig), this, RETRY_DELAY_SECONDS);
+    scheduler()->scheduleOnce(timer_selector(AppConfigAux::doRefreshConfig), this, RETRY_DELAY_SECONDS);
 }
 
 std::string AppConfigAux::getAppConfigVersionURL() const {
@@ -203,7 +203,7 @@ void AppConfigAux::sendRequest(const std::string& url,
     auto* request = new engine::HttpRequest();
     request->setUrl(url);
     request->setRequestType(engine::HttpRequest::Type::GET);
-    request->setResponseCallback(this, static_cast<engine::SEL_HttpResponse>(handler));
+    request->setResponseCallback(this, static_cast<engine::HttpResponseSelector>(handler));
     // Our reference now belongs to the pending table, until the response takes it.
     table.emplace(request, std::move(callback));
     engine::HttpClient::getInstance()->send(request);

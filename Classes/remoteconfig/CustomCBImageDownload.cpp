@@ -63,7 +63,7 @@ void CustomCBImageDownload::sendImageRequest(const std::string& address) {
     auto* request = new engine::HttpRequest();
     request->setUrl(address);
     request->setRequestType(engine::HttpRequest::Type::GET);
-    request->setResponseCallback(this, httpresponse_selector(CustomCBImageDownload::imageDownloadCallback));
+    request->setResponseCallback(this, http_response_selector(CustomCBImageDownload::imageDownloadCallback));
     engine::HttpClient::getInstance()->send(request);
     request->release();
 }

@@ -5,7 +5,7 @@
 #include "core/GameSharedService.h"
 #include "core/SalonApp.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncWithNode.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -153,7 +153,7 @@ bool GR_DisplayScene::init() {
     if (!TQIAPScene::init())
         return false;
     KMAD::showAD(false);
-    scheduleOnce(schedule_selector(GR_DisplayScene::loadCB), kInterstitialDelay);
+    scheduleOnce(timer_selector(GR_DisplayScene::loadCB), kInterstitialDelay);
     KMAD::showStickee(true, kStickeeKind);
     winSize = engine::Director::getInstance()->getWinSize();
     customerLayer = GR_RoadParts::createRetainedLayer();
@@ -169,10 +169,10 @@ bool GR_DisplayScene::init() {
     addDoneButton();
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kParticleDelay),
-        engine::CallFunc::create(this, callfunc_selector(GR_DisplayScene::particleEffect)), nullptr));
+        engine::CallFunc::create(this, call_selector(GR_DisplayScene::particleEffect)), nullptr));
     addPromotionButtons();
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(GR_DisplayScene::enableShareButton), kShareEnableNotification, nullptr);
+        this, observer_selector(GR_DisplayScene::enableShareButton), kShareEnableNotification, nullptr);
     return true;
 }
 
@@ -185,14 +185,14 @@ void GR_DisplayScene::moveIntoContainer(engine::Node* node, int z) {
 
 void GR_DisplayScene::addShareButton() {
     shareItem = GR_RoadParts::createButton(kShareNormal, kShareSelected, this,
-                                           menu_selector(GR_DisplayScene::facebookClickCallBack));
+                                           menu_handler(GR_DisplayScene::facebookClickCallBack));
     if (engine::Menu* menu = GR_RoadParts::addMenu(topLayer, shareItem, 0))
         menu->setPosition(kCornerInset, winSize.height - kCornerInset);
 }
 
 void GR_DisplayScene::addDoneButton() {
     doneItem = GR_RoadParts::createButton(kDoneNormal, kDoneSelected, this,
-                                          menu_selector(GR_DisplayScene::doneMenuCallBack));
+                                          menu_handler(GR_DisplayScene::doneMenuCallBack));
     if (!doneItem)
         return;
     doneItem->setPosition(0.5f * winSize.width, 0.7f * doneItem->getContentSize().height);
@@ -335,7 +335,8 @@ void GR_DisplayScene::addTwinklingStar() {
         engine::DelayTime::create(kStarPause),
         engine::Spawn::create(engine::ScaleTo::create(shrinkTime, 0.0f), engine::FadeOut::create(fadeOutTime),
                               nullptr),
-        engine::CallFuncN::create(this, callfuncN_selector(GR_DisplayScene::removeStarCallFunc)), nullptr));
+        engine::CallFuncWithNode::create(this, node_call_selector(GR_DisplayScene::removeStarCallFunc)),
+        nullptr));
 }
 
 void GR_DisplayScene::removeStarCallFunc(engine::Node* star) {

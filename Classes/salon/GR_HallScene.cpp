@@ -136,7 +136,7 @@ void GR_HallScene::addStageButtons() {
         // The same picture for normal and pressed: a stage button does not light up.
         const std::string picture = GR_RoadParts::pictureName(kStageNormalFormat, peopleIndex, stage);
         engine::MenuItemImage* item =
-            GR_RoadParts::createButton(picture, picture, this, menu_selector(GR_HallScene::selectedLevel),
+            GR_RoadParts::createButton(picture, picture, this, menu_handler(GR_HallScene::selectedLevel),
                                        GR_RoadParts::pictureName(kStageDisabledFormat, peopleIndex, stage));
         stageItems[i] = item;
         if (!item)

@@ -40,7 +40,7 @@ engine::Sprite* GR_RoadParts::createSprite(const std::string& file) {
 }
 
 engine::MenuItemImage* GR_RoadParts::createButton(const std::string& normal, const std::string& selected,
-                                                  engine::Ref* target, engine::SEL_MenuHandler tap,
+                                                  engine::Ref* target, engine::MenuHandler tap,
                                                   const std::string& disabled) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(normal, selected, disabled, target, tap);
     if (!item)

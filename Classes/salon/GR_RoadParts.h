@@ -20,7 +20,7 @@ class Sprite;
 //
 //   engine::Sprite* title = GR_RoadParts::addSprite(layer, "ui_kjjm_zt.png", 3);   // may be null
 //   engine::MenuItemImage* start = GR_RoadParts::createButton("a.png", "b.png", this,
-//                                                             menu_selector(Title::toStart));
+//                                                             menu_handler(Title::toStart));
 //   GR_RoadParts::addMenu(layer, start, 2);   // a menu at the layer's origin
 class GR_RoadParts {
 public:
@@ -35,7 +35,7 @@ public:
     static engine::Sprite* createSprite(const std::string& file);
     // An image button; `disabled` may be "". Null when a picture cannot be loaded.
     static engine::MenuItemImage* createButton(const std::string& normal, const std::string& selected,
-                                               engine::Ref* target, engine::SEL_MenuHandler tap,
+                                               engine::Ref* target, engine::MenuHandler tap,
                                                const std::string& disabled = "");
     static engine::MenuItemImage* createButton(const std::string& normal, const std::string& selected,
                                                const engine::MenuItem::Callback& tap);

@@ -89,7 +89,7 @@ bool GR_SelectLevelTipLayer::init(int stageNumber) {
         return false;
     KMAD::showAD(false);
     stage = stageNumber;
-    scheduleOnce(schedule_selector(GR_SelectLevelTipLayer::loadCB), kInterstitialDelay);
+    scheduleOnce(timer_selector(GR_SelectLevelTipLayer::loadCB), kInterstitialDelay);
     customerLayer = GR_RoadParts::createRetainedLayer();
     buttonLayer = GR_RoadParts::createRetainedLayer();
     peopleIndex = GameSharedService::getGameInstance()->getPeopleIndex();
@@ -160,7 +160,7 @@ void GR_SelectLevelTipLayer::addStageTitle() {
 
 void GR_SelectLevelTipLayer::addStartButton() {
     startItem = GR_RoadParts::createButton(kStartNormal, kStartSelected, this,
-                                           menu_selector(GR_SelectLevelTipLayer::clickStart));
+                                           menu_handler(GR_SelectLevelTipLayer::clickStart));
     if (!startItem)
         return;
     const engine::Size& size = startItem->getContentSize();
@@ -187,7 +187,7 @@ void GR_SelectLevelTipLayer::placeStageTitle() {
 
 void GR_SelectLevelTipLayer::clickStart(engine::Ref* sender) {
     static_cast<engine::MenuItem*>(sender)->setEnabled(false);
-    scheduleOnce(schedule_selector(GR_SelectLevelTipLayer::goStart), kStartDelay);
+    scheduleOnce(timer_selector(GR_SelectLevelTipLayer::goStart), kStartDelay);
     GR_RoadParts::playSound(kButtonSound);
 }
 

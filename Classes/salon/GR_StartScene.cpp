@@ -137,7 +137,7 @@ void GR_StartScene::addTitle() {
 
 float GR_StartScene::addMiniGamesButton() {
     engine::MenuItemImage* item = GR_RoadParts::createButton(kMiniGamesNormal, kMiniGamesSelected, this,
-                                                             menu_selector(GR_StartScene::toMini));
+                                                             menu_handler(GR_StartScene::toMini));
     if (!item)
         return 0.0f;
     const engine::Size& size = item->getContentSize();
@@ -148,7 +148,7 @@ float GR_StartScene::addMiniGamesButton() {
 
 void GR_StartScene::addStartButton() {
     startItem =
-        GR_RoadParts::createButton(kStartNormal, kStartSelected, this, menu_selector(GR_StartScene::toStart));
+        GR_RoadParts::createButton(kStartNormal, kStartSelected, this, menu_handler(GR_StartScene::toStart));
     if (!startItem)
         return;
     startItem->setPosition(1.2f * kSizeDevice.width, kStartEnterY);
@@ -163,7 +163,7 @@ void GR_StartScene::addMusicToggle() {
     const bool on = GameSharedService::getGameInstance()->getIsPlayMusic();
     musicItem = GR_RoadParts::createButton(on ? kMusicOnNormal : kMusicOffNormal,
                                            on ? kMusicOnSelected : kMusicOffSelected, this,
-                                           menu_selector(GR_StartScene::toMusic));
+                                           menu_handler(GR_StartScene::toMusic));
     if (!musicItem)
         return;
     const engine::Size& size = musicItem->getContentSize();

@@ -4,7 +4,7 @@
 
 #include "core/SalonApp.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncWithNode.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
@@ -132,7 +132,7 @@ engine::Vec2 GR_WelcomePeopleTalk::bubblePoint() const {
 // Without a portrait the bubble still waits for the slide's time.
 void GR_WelcomePeopleTalk::slideCustomerIn() {
     engine::FiniteTimeAction* arrived = engine::CallFunc::create(
-        this, callfunc_selector(GR_WelcomePeopleTalk::afterWelcomePeopleMoveToTargetCallBack));
+        this, call_selector(GR_WelcomePeopleTalk::afterWelcomePeopleMoveToTargetCallBack));
     if (!customer) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kSlideTime), arrived, nullptr));
         return;
@@ -155,7 +155,7 @@ void GR_WelcomePeopleTalk::listenWithoutSwallowing() {
 
 void GR_WelcomePeopleTalk::afterWelcomePeopleMoveToTargetCallBack() {
     engine::FiniteTimeAction* grown =
-        engine::CallFunc::create(this, callfunc_selector(GR_WelcomePeopleTalk::setLayerTouchEnableTrue));
+        engine::CallFunc::create(this, call_selector(GR_WelcomePeopleTalk::setLayerTouchEnableTrue));
     if (!bubble) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kBubbleGrowTime), grown, nullptr));
         return;
@@ -180,7 +180,7 @@ void GR_WelcomePeopleTalk::welcomePlepleCompleteCallBack(engine::Node*) {
     const engine::Vec2 offScreen(kOffScreenXOfDesignWidth * designSize.width, 0.0f);
     customer->runAction(engine::Sequence::create(
         engine::MoveTo::create(kExitTime, offScreen),
-        engine::CallFuncN::create(this, callfuncN_selector(GR_WelcomePeopleTalk::removeSp)), nullptr));
+        engine::CallFuncWithNode::create(this, node_call_selector(GR_WelcomePeopleTalk::removeSp)), nullptr));
 }
 
 // Removing the pop-up stops every action in it, the exit's and a second queued close's too.
@@ -192,9 +192,9 @@ void GR_WelcomePeopleTalk::removeSp(engine::Node*) {
 
 bool GR_WelcomePeopleTalk::onTouchBegan(engine::Touch*) {
     runAction(engine::Sequence::create(
-        engine::CallFuncN::create(this,
-                                  callfuncN_selector(GR_WelcomePeopleTalk::welcomePlepleCompleteCallBack)),
-        engine::CallFuncN::create(this, callfuncN_selector(GR_WelcomePeopleTalk::removeSp)), nullptr));
+        engine::CallFuncWithNode::create(
+            this, node_call_selector(GR_WelcomePeopleTalk::welcomePlepleCompleteCallBack)),
+        engine::CallFuncWithNode::create(this, node_call_selector(GR_WelcomePeopleTalk::removeSp)), nullptr));
     return true;
 }
 

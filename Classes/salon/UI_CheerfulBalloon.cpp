@@ -3,7 +3,7 @@
 #include "core/SalonApp.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncWithNode.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -64,7 +64,7 @@ bool UI_CheerfulBalloon::init() {
     }
     // Nothing to wait for: end at the first step after the entry, like a flight would.
     if (balloonsLaunched == 0)
-        runAction(engine::CallFunc::create(this, callfunc_selector(UI_CheerfulBalloon::finishCelebration)));
+        runAction(engine::CallFunc::create(this, call_selector(UI_CheerfulBalloon::finishCelebration)));
     return true;
 }
 
@@ -84,8 +84,8 @@ engine::Sprite* UI_CheerfulBalloon::launchBalloon(const BalloonFlight& flight) {
     const engine::Vec2 out(x, kSizeDevice.height + balloon->getContentSize().height);
     balloon->runAction(engine::Sequence::create(
         engine::DelayTime::create(flight.wait), engine::MoveTo::create(flight.rise, out),
-        engine::CallFuncN::create(this,
-                                  callfuncN_selector(UI_CheerfulBalloon::cheerfulBalloonActionEndCallback)),
+        engine::CallFuncWithNode::create(
+            this, node_call_selector(UI_CheerfulBalloon::cheerfulBalloonActionEndCallback)),
         nullptr));
     return balloon;
 }

@@ -94,15 +94,15 @@ bool UI_GoToMiniGameTipLayer::init(int, int stage) {
     const bool videoReady = KMAD::isCacheRewardedVideo();
     const BoardLayout layout{videoReady ? kVideoHeader : kGameHeader, kMainNormal, kMainPressed,
                              videoReady
-                                 ? menu_selector(UI_GoToMiniGameTipLayer::clickUnLockStageByVideoCallback)
-                                 : menu_selector(UI_GoToMiniGameTipLayer::clickUnLockStageByPlayCallback),
-                             menu_selector(UI_GoToMiniGameTipLayer::goBack)};
+                                 ? menu_handler(UI_GoToMiniGameTipLayer::clickUnLockStageByVideoCallback)
+                                 : menu_handler(UI_GoToMiniGameTipLayer::clickUnLockStageByPlayCallback),
+                             menu_handler(UI_GoToMiniGameTipLayer::goBack)};
     if (!buildBoard(kBoardDelay, layout))
         return false;
     addLock();
     GameSharedService::getGameInstance()->setUnlockStateOnVideoCompleted(kUnlockOnVideoStage);
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UI_GoToMiniGameTipLayer::purchaseSucceededByVideoOrMiniGames),
+        this, observer_selector(UI_GoToMiniGameTipLayer::purchaseSucceededByVideoOrMiniGames),
         kStageVideoNotification, nullptr);
     return true;
 }
@@ -160,7 +160,7 @@ void UI_GoToMiniGameTipLayer::purchaseSucceededByVideoOrMiniGames(engine::Ref*) 
 // Without its picture the padlock is left out, but the stage still opens on time.
 void UI_GoToMiniGameTipLayer::openLock() {
     engine::FiniteTimeAction* vanished =
-        engine::CallFunc::create(this, callfunc_selector(UI_GoToMiniGameTipLayer::lockDisapareCallBack));
+        engine::CallFunc::create(this, call_selector(UI_GoToMiniGameTipLayer::lockDisapareCallBack));
     if (!lock) {
         runAction(engine::Sequence::create(engine::DelayTime::create(kLockOpenPause + kLockVanish), vanished,
                                            nullptr));

@@ -58,14 +58,14 @@ bool UI_GoToUnlockToolTipLayer::init(engine::Node* target, UnlockToolType type, 
     const bool videoReady = KMAD::isCacheRewardedVideo();
     const BoardLayout layout{
         headerFor(type, videoReady), kMainNormal, kMainPressed,
-        videoReady ? menu_selector(UI_GoToUnlockToolTipLayer::clickUnLockToolOneTimeByPlayVideoCallback)
-                   : menu_selector(UI_GoToUnlockToolTipLayer::clickUnLockToolOneTimeByMiniGamesCallback),
-        menu_selector(UI_GoToUnlockToolTipLayer::closePanel)};
+        videoReady ? menu_handler(UI_GoToUnlockToolTipLayer::clickUnLockToolOneTimeByPlayVideoCallback)
+                   : menu_handler(UI_GoToUnlockToolTipLayer::clickUnLockToolOneTimeByMiniGamesCallback),
+        menu_handler(UI_GoToUnlockToolTipLayer::closePanel)};
     if (!buildBoard(kBoardDelay, layout))
         return false;
     GameSharedService::getGameInstance()->setUnlockStateOnVideoCompleted(kUnlockOnVideoTool);
     engine::NotificationCenter::getInstance()->addObserver(
-        this, callfuncO_selector(UI_GoToUnlockToolTipLayer::unlockToolOneTimeByVideoOnSucceeded),
+        this, observer_selector(UI_GoToUnlockToolTipLayer::unlockToolOneTimeByVideoOnSucceeded),
         kToolVideoNotification, nullptr);
     return true;
 }
@@ -120,7 +120,7 @@ void UI_GoToUnlockToolTipLayer::fadeAway() {
         engine::DelayTime::create(kFadeDelay),
         engine::Spawn::create(engine::ScaleTo::create(kFadeTime, 0.0f), engine::FadeOut::create(kFadeTime),
                               nullptr),
-        engine::CallFunc::create(this, callfunc_selector(UI_GoToUnlockToolTipLayer::lockDisapareCallBack)),
+        engine::CallFunc::create(this, call_selector(UI_GoToUnlockToolTipLayer::lockDisapareCallBack)),
         nullptr));
 }
 

@@ -41,7 +41,7 @@ void reportMissing(const char* what, const char* picture) {
 }
 
 engine::MenuItemImage* createButton(const char* normal, const char* selected, engine::Ref* target,
-                                    engine::SEL_MenuHandler tap) {
+                                    engine::MenuHandler tap) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(normal, selected, target, tap);
     if (!item)
         reportMissing("button", normal);
@@ -112,8 +112,7 @@ void UI_LockTipLayer::popUpBoard(float delay) {
     board->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::ScaleTo::create(kPopStartTime, kPopStartScale),
         engine::ScaleTo::create(kPopGrowTime, 1.0f),
-        engine::CallFunc::create(this, callfunc_selector(UI_LockTipLayer::bgDisplayFinishCallBack)),
-        nullptr));
+        engine::CallFunc::create(this, call_selector(UI_LockTipLayer::bgDisplayFinishCallBack)), nullptr));
 }
 
 void UI_LockTipLayer::removeBoard() {

@@ -19,7 +19,7 @@ class TQPopLayer;
 //   bool MyTip::init() {
 //       if (!TQIAPScene::init()) return false;
 //       BoardLayout layout{"unlock/h2.png", "unlock/gf1.png", "unlock/gf2.png",
-//                          menu_selector(MyTip::play), menu_selector(MyTip::close)};
+//                          menu_handler(MyTip::play), menu_handler(MyTip::close)};
 //       return buildBoard(0.0f, layout);   // false when the board picture cannot be loaded
 //   }
 //
@@ -42,8 +42,8 @@ protected:
         const char* header;
         const char* mainNormal;
         const char* mainPressed;
-        engine::SEL_MenuHandler mainTap;
-        engine::SEL_MenuHandler closeTap;
+        engine::MenuHandler mainTap;
+        engine::MenuHandler closeTap;
     };
 
     UI_LockTipLayer() = default;

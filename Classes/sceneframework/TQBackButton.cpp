@@ -12,7 +12,7 @@ constexpr const char* kBackSelected = "CloseSelected.png";
 
 }  // namespace
 
-void TQBackButton::addCentred(engine::Node* page, engine::Ref* target, engine::SEL_MenuHandler onBack) {
+void TQBackButton::addCentred(engine::Node* page, engine::Ref* target, engine::MenuHandler onBack) {
     engine::MenuItemImage* back = engine::MenuItemImage::create(kBackNormal, kBackSelected, target, onBack);
     if (!back) {
         engine::log("placeholder page: back button picture %s is missing", kBackNormal);

@@ -11,5 +11,5 @@ class TQBackButton {
 public:
     // Adds the button to `page`, calling `onBack` on `target` when tapped. A missing picture
     // leaves the page without it, with one log line.
-    static void addCentred(engine::Node* page, engine::Ref* target, engine::SEL_MenuHandler onBack);
+    static void addCentred(engine::Node* page, engine::Ref* target, engine::MenuHandler onBack);
 };

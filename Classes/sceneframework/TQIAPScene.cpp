@@ -24,8 +24,7 @@ constexpr float kPulseRest = 2.0f;
 
 // The picture for both states; a picture that cannot be loaded gives an empty item, so callers
 // can still place it.
-engine::MenuItemImage* createCornerItem(const char* picture, engine::Ref* target,
-                                        engine::SEL_MenuHandler tap) {
+engine::MenuItemImage* createCornerItem(const char* picture, engine::Ref* target, engine::MenuHandler tap) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(picture, picture, target, tap);
     if (item)
         return item;
@@ -88,7 +87,7 @@ engine::MenuItemImage* TQIAPScene::addPrivacyPolicyButton(engine::Node* parent) 
     if (!hasParent(parent, __func__))
         return nullptr;
     engine::MenuItemImage* item =
-        createCornerItem(kPrivacyPicture, this, menu_selector(TQIAPScene::onPrivacyPolicyTapped));
+        createCornerItem(kPrivacyPicture, this, menu_handler(TQIAPScene::onPrivacyPolicyTapped));
     parent->addChild(menuAtOrigin(item), 0);
     return item;
 }
@@ -97,7 +96,7 @@ engine::MenuItemImage* TQIAPScene::addMiniGameButton(engine::Node* parent) {
     if (!hasParent(parent, __func__))
         return nullptr;
     engine::MenuItemImage* item =
-        createCornerItem(kGiftPicture, this, menu_selector(TQIAPScene::showMiniGames));
+        createCornerItem(kGiftPicture, this, menu_handler(TQIAPScene::showMiniGames));
     parent->addChild(menuAtOrigin(item), 0);
     pulse(item);
     engine::AudioEngine::getInstance()->stopAllEffects();
@@ -115,7 +114,7 @@ engine::MenuItemImage* TQIAPScene::addBatteryButton(engine::Node* parent) {
     if (!hasParent(parent, __func__))
         return nullptr;
     engine::MenuItemImage* item =
-        createCornerItem(kBatteryPicture, this, menu_selector(TQIAPScene::showBatteryAlert));
+        createCornerItem(kBatteryPicture, this, menu_handler(TQIAPScene::showBatteryAlert));
     parent->addChild(menuAtOrigin(item));
     pulse(item);
     return item;

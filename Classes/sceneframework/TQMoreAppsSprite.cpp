@@ -38,7 +38,7 @@ bool TQMoreAppsSprite::init() {
     if (!engine::Node::init())
         return false;
     moreAppsButton = engine::MenuItemImage::create(kButtonNormal, kButtonPressed, this,
-                                                   menu_selector(TQMoreAppsSprite::toMore));
+                                                   menu_handler(TQMoreAppsSprite::toMore));
     if (!moreAppsButton) {
         engine::log("TQMoreAppsSprite: the button pictures \"%s\" are missing", kButtonNormal);
         return false;

@@ -121,7 +121,7 @@ void TQPopLayer::placeBackground(const char* file, engine::Scene* scene) {
 // A title-bar button in its own menu, half its width in from the left or right window edge.
 void TQPopLayer::addTitleButton(const char* normal, const char* selected, TitleEdge edge) {
     engine::MenuItemImage* item = engine::MenuItemImage::create(normal, selected ? selected : normal, this,
-                                                                menu_selector(TQPopLayer::goBackCallBack));
+                                                                menu_handler(TQPopLayer::goBackCallBack));
     if (!item) {
         engine::log("TQPopLayer: title button picture %s cannot be made; the dialog goes without it", normal);
         return;
@@ -169,7 +169,7 @@ void TQPopLayer::onExit() {
     callOn(onExitSelector);
 }
 
-void TQPopLayer::callOn(engine::SEL_CALLFUNCN selector) {
+void TQPopLayer::callOn(engine::NodeCallSelector selector) {
     if (callbackTarget && selector)
         (callbackTarget->*selector)(this);
 }

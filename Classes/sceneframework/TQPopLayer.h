@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <type_traits>
 
-#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncWithNode.h"
 #include "engine/base/Rect.h"
 #include "engine/ui/LayerColor.h"
 #include "sceneframework/PopLayerCloseDelegate.h"
@@ -59,10 +59,10 @@ public:
     virtual engine::Ref* getTarget() const { return callbackTarget; }
     // Not retained: the target outlives the layer.
     virtual void setTarget(engine::Ref* target) { callbackTarget = target; }
-    virtual engine::SEL_CALLFUNCN getOnExitSelector() const { return onExitSelector; }
-    virtual void setOnExitSelector(engine::SEL_CALLFUNCN selector) { onExitSelector = selector; }
-    virtual engine::SEL_CALLFUNCN getOnEnterSelector() const { return onEnterSelector; }
-    virtual void setOnEnterSelector(engine::SEL_CALLFUNCN selector) { onEnterSelector = selector; }
+    virtual engine::NodeCallSelector getOnExitSelector() const { return onExitSelector; }
+    virtual void setOnExitSelector(engine::NodeCallSelector selector) { onExitSelector = selector; }
+    virtual engine::NodeCallSelector getOnEnterSelector() const { return onEnterSelector; }
+    virtual void setOnEnterSelector(engine::NodeCallSelector selector) { onEnterSelector = selector; }
     void closeView(engine::Ref* sender) override;
 
     // Removes the layer and, wherever it lives, its background picture.
@@ -94,7 +94,7 @@ private:
     void placeBackground(const char* file, engine::Scene* scene);
     void addTitleButton(const char* normal, const char* selected, TitleEdge edge);
     void removeBackgroundSprite();
-    void callOn(engine::SEL_CALLFUNCN selector);
+    void callOn(engine::NodeCallSelector selector);
 
     engine::Sprite* iconSprite = nullptr;
     engine::Sprite* titleBackground = nullptr;
@@ -104,8 +104,8 @@ private:
     engine::Rect unTouchFrame;
     bool isSelfDismiss = true;
     engine::Ref* callbackTarget = nullptr;
-    engine::SEL_CALLFUNCN onExitSelector = nullptr;
-    engine::SEL_CALLFUNCN onEnterSelector = nullptr;
+    engine::NodeCallSelector onExitSelector = nullptr;
+    engine::NodeCallSelector onEnterSelector = nullptr;
 };
 
 }  // namespace TQUI

@@ -183,7 +183,7 @@ float TQScrollView::addTitleBar(engine::Node* container, float height) {
 
 void TQScrollView::addCancelButton(engine::Node* container, float titleY) {
     engine::MenuItemImage* cancel = engine::MenuItemImage::create(
-        kCancelPicture, kCancelPicture, this, menu_selector(TQScrollView::removeScrollView));
+        kCancelPicture, kCancelPicture, this, menu_handler(TQScrollView::removeScrollView));
     if (!cancel) {
         engine::log("TQScrollView: the cancel button \"%s\" is missing; left out", kCancelPicture);
         return;
@@ -275,7 +275,7 @@ void TQScrollView::closeAnimated() {
     });
     runAction(engine::Sequence::create(
         engine::FadeTo::create(kTransitionDuration, 0),
-        engine::CallFunc::create(this, callfunc_selector(TQScrollView::removeCallFunc)), nullptr));
+        engine::CallFunc::create(this, call_selector(TQScrollView::removeCallFunc)), nullptr));
 }
 
 void TQScrollView::removeCallFunc() {

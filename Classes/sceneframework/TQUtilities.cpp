@@ -30,7 +30,7 @@ engine::Platform targetPlatform() {
 }
 
 float viewFrameWidth() {
-    engine::GLView* view = director()->getOpenGLView();
+    engine::GLView* view = director()->getGLView();
     return view ? view->getFrameSize().width : 0.0f;
 }
 

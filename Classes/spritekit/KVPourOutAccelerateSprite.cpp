@@ -167,8 +167,8 @@ bool KVPourOutAccelerateSprite::ccTouchBegan(engine::Touch* touch) {
     const float duration = std::fabs(getRotation() - lowAngle) / kTapTurnSpeed;
     runAction(engine::Sequence::create(
         engine::RotateTo::create(duration, lowAngle),
-        engine::CallFunc::create(
-            this, callfunc_selector(KVPourOutAccelerateSprite::startSpritePourOutInTouchCallFunc)),
+        engine::CallFunc::create(this,
+                                 call_selector(KVPourOutAccelerateSprite::startSpritePourOutInTouchCallFunc)),
         nullptr));
     pourOutMode = kPourOutModeTapped;
     return true;
@@ -242,11 +242,11 @@ void KVPourOutAccelerateSprite::startAccelerateTipAction() {
     tipRange = kTipRange;
     tipOffset = 0;
     tipOffsetGrowing = true;
-    schedule(schedule_selector(KVPourOutAccelerateSprite::updateTipSpriteRotation), kTipTickInterval);
+    schedule(timer_selector(KVPourOutAccelerateSprite::updateTipSpriteRotation), kTipTickInterval);
 }
 
 void KVPourOutAccelerateSprite::stopAccelerateTipAction() {
-    unschedule(schedule_selector(KVPourOutAccelerateSprite::updateTipSpriteRotation));
+    unschedule(timer_selector(KVPourOutAccelerateSprite::updateTipSpriteRotation));
     if (!tipSprite)
         return;
     tipSprite->removeFromParentAndCleanup(true);

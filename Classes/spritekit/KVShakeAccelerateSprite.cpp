@@ -156,7 +156,7 @@ void KVShakeAccelerateSprite::startAccelerateTipAction() {
     tipRange = kTipRange;
     tipOffset = 0;
     tipOffsetGrowing = true;
-    schedule(schedule_selector(KVShakeAccelerateSprite::updateTipSpritePosition), kTipTickInterval);
+    schedule(timer_selector(KVShakeAccelerateSprite::updateTipSpritePosition), kTipTickInterval);
 }
 
 void KVShakeAccelerateSprite::replaceTipArrows(engine::Sprite* left, engine::Sprite* right) {
@@ -169,7 +169,7 @@ void KVShakeAccelerateSprite::replaceTipArrows(engine::Sprite* left, engine::Spr
 }
 
 void KVShakeAccelerateSprite::stopAccelerateTipAction() {
-    unschedule(schedule_selector(KVShakeAccelerateSprite::updateTipSpritePosition));
+    unschedule(timer_selector(KVShakeAccelerateSprite::updateTipSpritePosition));
     if (!tipArrowLeft)
         return;
     tipArrowLeft->setVisible(false);

@@ -26,7 +26,7 @@ GR_FaceCleanScene* GR_FaceCleanScene::create() {
 bool GR_FaceCleanScene::init() {
     if (!TQIAPScene::init())
         return false;
-    TQBackButton::addCentred(this, this, menu_selector(GR_FaceCleanScene::goBack));
+    TQBackButton::addCentred(this, this, menu_handler(GR_FaceCleanScene::goBack));
     return true;
 }
 

@@ -26,7 +26,7 @@ GR_FootSalonScene* GR_FootSalonScene::create() {
 bool GR_FootSalonScene::init() {
     if (!TQIAPScene::init())
         return false;
-    TQBackButton::addCentred(this, this, menu_selector(GR_FootSalonScene::goBack));
+    TQBackButton::addCentred(this, this, menu_handler(GR_FootSalonScene::goBack));
     return true;
 }
 

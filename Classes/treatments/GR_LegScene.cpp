@@ -26,7 +26,7 @@ GR_LegScene* GR_LegScene::create() {
 bool GR_LegScene::init() {
     if (!TQIAPScene::init())
         return false;
-    TQBackButton::addCentred(this, this, menu_selector(GR_LegScene::goBack));
+    TQBackButton::addCentred(this, this, menu_handler(GR_LegScene::goBack));
     return true;
 }
 

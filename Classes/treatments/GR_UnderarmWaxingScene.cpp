@@ -26,7 +26,7 @@ GR_UnderarmWaxingScene* GR_UnderarmWaxingScene::create() {
 bool GR_UnderarmWaxingScene::init() {
     if (!TQIAPScene::init())
         return false;
-    TQBackButton::addCentred(this, this, menu_selector(GR_UnderarmWaxingScene::goBack));
+    TQBackButton::addCentred(this, this, menu_handler(GR_UnderarmWaxingScene::goBack));
     return true;
 }
 

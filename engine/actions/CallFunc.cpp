@@ -6,7 +6,7 @@
 
 namespace engine {
 
-CallFunc* CallFunc::create(Ref* selectorTarget, SEL_CALLFUNC selector) {
+CallFunc* CallFunc::create(Ref* selectorTarget, CallSelector selector) {
     auto* action = new CallFunc();
     return autoreleasedIfInitialised(action, action->initWithTarget(selectorTarget, selector));
 }
@@ -16,7 +16,7 @@ CallFunc* CallFunc::create(std::function<void()> function) {
     return autoreleasedIfInitialised(action, action->initWithFunction(std::move(function)));
 }
 
-bool CallFunc::initWithTarget(Ref* selectorTarget, SEL_CALLFUNC selector) {
+bool CallFunc::initWithTarget(Ref* selectorTarget, CallSelector selector) {
     if (!selectorTarget || !selector) {
         log("engine: CallFunc refused a missing target or selector");
         return false;

@@ -6,23 +6,23 @@
 
 namespace engine {
 
-using SEL_CALLFUNC = void (Ref::*)();
-#define callfunc_selector(_SELECTOR) static_cast<engine::SEL_CALLFUNC>(&_SELECTOR)
+using CallSelector = void (Ref::*)();
+#define call_selector(_SELECTOR) static_cast<engine::CallSelector>(&_SELECTOR)
 
 // Calls a member function or a function once, at its first step (or when a composite reaches
 // it). Run alone it fires at the next action pass, never inside runAction.
 //
 //   runAction(Sequence::create(DelayTime::create(1.0f),
-//                              CallFunc::create(this, callfunc_selector(Game::start)), nullptr));
+//                              CallFunc::create(this, call_selector(Game::start)), nullptr));
 //   runAction(CallFunc::create([this] { close(); }));
 //
 // Ownership: autoreleased; it retains the selector's target until it dies.
 class CallFunc : public ActionInstant {
 public:
     // Both are refused with a log line when the target, selector or function is missing.
-    static CallFunc* create(Ref* selectorTarget, SEL_CALLFUNC selector);
+    static CallFunc* create(Ref* selectorTarget, CallSelector selector);
     static CallFunc* create(std::function<void()> function);
-    bool initWithTarget(Ref* selectorTarget, SEL_CALLFUNC selector);
+    bool initWithTarget(Ref* selectorTarget, CallSelector selector);
     bool initWithFunction(std::function<void()> function);
     ~CallFunc() override;
 
@@ -34,7 +34,7 @@ protected:
 
 private:
     Ref* selectorTarget_ = nullptr;
-    SEL_CALLFUNC selector_ = nullptr;
+    CallSelector selector_ = nullptr;
     std::function<void()> function_;
 };
 

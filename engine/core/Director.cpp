@@ -34,7 +34,7 @@ TextureCache* Director::getTextureCache() const {
     return textureCache_;
 }
 
-void Director::setOpenGLView(GLView* view) {
+void Director::setGLView(GLView* view) {
     if (view == view_)
         return;
     if (view)

@@ -26,7 +26,7 @@ enum class FramePhase { Input, Actions, Updates, Timers, HandOff, SceneSwitch, D
 // The director: scene stack, frame loop and the shared engine services.
 //
 //   auto* director = Director::getInstance();
-//   director->setOpenGLView(GLView::create("salon"));
+//   director->setGLView(GLView::create("salon"));
 //   director->runWithScene(TitleScene::create());   // enters at frame 1's switch point
 //   while (!director->hasEnded()) director->mainLoop(1.0 / 60);
 //
@@ -42,8 +42,8 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
     TextureCache* getTextureCache() const;
 
-    GLView* getOpenGLView() const { return view_; }
-    void setOpenGLView(GLView* view);
+    GLView* getGLView() const { return view_; }
+    void setGLView(GLView* view);
     void setDisplayStats(bool display) { displayStats_ = display; }
     bool isDisplayStats() const { return displayStats_; }
     void setAnimationInterval(double interval);

@@ -9,7 +9,7 @@ NotificationCenter* NotificationCenter::getInstance() {
     return center;
 }
 
-void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name,
+void NotificationCenter::addObserver(Ref* target, ObserverSelector selector, const std::string& name,
                                      Ref* sender) {
     for (const Observer* o : observers_) {
         if (!o->removed && o->target == target && o->name == name && o->sender == sender)

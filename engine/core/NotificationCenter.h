@@ -7,12 +7,12 @@
 
 namespace engine {
 
-using SEL_CallFuncO = void (Ref::*)(Ref*);
-#define callfuncO_selector(_SELECTOR) static_cast<engine::SEL_CallFuncO>(&_SELECTOR)
+using ObserverSelector = void (Ref::*)(Ref*);
+#define observer_selector(_SELECTOR) static_cast<engine::ObserverSelector>(&_SELECTOR)
 
 // Named notifications, delivered synchronously on the game loop in registration order.
 //
-//   center->addObserver(this, callfuncO_selector(Tip::onVideo), "VIDEO_DONE", nullptr);
+//   center->addObserver(this, observer_selector(Tip::onVideo), "VIDEO_DONE", nullptr);
 //   center->postNotification("VIDEO_DONE");
 //   center->removeObserver(this, "VIDEO_DONE");     // in the observer's destructor
 //
@@ -23,7 +23,7 @@ public:
     static NotificationCenter* getInstance();
 
     // An exact duplicate (target, name, sender filter) is ignored.
-    void addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name, Ref* sender);
+    void addObserver(Ref* target, ObserverSelector selector, const std::string& name, Ref* sender);
     // Every record of `target` for `name`.
     void removeObserver(Ref* target, const std::string& name);
     void removeAllObservers(Ref* target);
@@ -34,7 +34,7 @@ public:
 private:
     struct Observer {
         Ref* target;
-        SEL_CallFuncO selector;
+        ObserverSelector selector;
         std::string name;
         Ref* sender;
         bool removed;

@@ -31,7 +31,7 @@ Node* asRunningStateNode(Ref* target) {
 struct Scheduler::Timer {
     Ref* target = nullptr;
     Node* node = nullptr;  // the target when it is a node: it pauses with its running state
-    SEL_SCHEDULE selector = nullptr;
+    TimerSelector selector = nullptr;
     double interval = 0.0;
     double delay = 0.0;
     unsigned int repeat = 0;
@@ -57,8 +57,8 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
-                         bool paused) {
+void Scheduler::schedule(TimerSelector selector, Ref* target, float interval, unsigned int repeat,
+                         float delay, bool paused) {
     if (!selector || !target) {
         log("engine: schedule refused: null selector or target");
         return;
@@ -81,15 +81,15 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     timers_.push_back(std::move(timer));
 }
 
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+void Scheduler::schedule(TimerSelector selector, Ref* target, float interval, bool paused) {
     schedule(selector, target, interval, REPEAT_FOREVER, 0.0f, paused);
 }
 
-void Scheduler::scheduleOnce(SEL_SCHEDULE selector, Ref* target, float delay, bool paused) {
+void Scheduler::scheduleOnce(TimerSelector selector, Ref* target, float delay, bool paused) {
     schedule(selector, target, 0.0f, 0, delay, paused);
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+void Scheduler::unschedule(TimerSelector selector, Ref* target) {
     if (Timer* timer = findTimer(selector, target))
         timer->removed = true;
     sweep();
@@ -107,7 +107,7 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
     sweep();
 }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+bool Scheduler::isScheduled(TimerSelector selector, const Ref* target) const {
     return findTimer(selector, target) != nullptr;
 }
 
@@ -245,7 +245,7 @@ bool Scheduler::fire(Timer& timer, float dt) {
     if (finished)
         timer.removed = true;
     Ref* target = timer.target;
-    SEL_SCHEDULE selector = timer.selector;
+    TimerSelector selector = timer.selector;
     RefGuard keepAlive(target);
     (target->*selector)(dt);
     return !finished;
@@ -267,7 +267,7 @@ std::size_t Scheduler::timerCount(const Ref* target) const {
     }));
 }
 
-double Scheduler::timeUntilNextFire(SEL_SCHEDULE selector, const Ref* target) const {
+double Scheduler::timeUntilNextFire(TimerSelector selector, const Ref* target) const {
     const Timer* timer = findTimer(selector, target);
     if (!timer)
         return -1.0;
@@ -275,7 +275,7 @@ double Scheduler::timeUntilNextFire(SEL_SCHEDULE selector, const Ref* target) co
     return std::max(0.0, threshold - timer->elapsed);
 }
 
-Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const Ref* target) const {
+Scheduler::Timer* Scheduler::findTimer(TimerSelector selector, const Ref* target) const {
     for (const auto& timer : timers_) {
         if (!timer->removed && timer->target == target && timer->selector == selector)
             return timer.get();

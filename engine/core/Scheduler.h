@@ -14,13 +14,13 @@ namespace engine {
 
 class Node;
 
-using SEL_SCHEDULE = void (Ref::*)(float);
-#define schedule_selector(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
+using TimerSelector = void (Ref::*)(float);
+#define timer_selector(_SELECTOR) static_cast<engine::TimerSelector>(&_SELECTOR)
 
 // Keyed timers on any Ref, per-frame node updates and the thread-safe hand-off queue.
 //
-//   scheduler->schedule(schedule_selector(Game::tick), game, 0.1f, Scheduler::REPEAT_FOREVER, 0, false);
-//   scheduler->scheduleOnce(schedule_selector(Game::start), game, 0.4f);   // fires at +24 frames
+//   scheduler->schedule(timer_selector(Game::tick), game, 0.1f, Scheduler::REPEAT_FOREVER, 0, false);
+//   scheduler->scheduleOnce(timer_selector(Game::start), game, 0.4f);   // fires at +24 frames
 //   scheduler->post([] { /* runs on the game loop, next hand-off pass */ });
 //
 // Ownership: the scheduler never retains its targets; it holds a reference only while a
@@ -36,14 +36,14 @@ public:
     ~Scheduler() override;
 
     // One timer per (target, selector). Scheduling it again only replaces its interval.
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+    void schedule(TimerSelector selector, Ref* target, float interval, unsigned int repeat, float delay,
                   bool paused);
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
-    void scheduleOnce(SEL_SCHEDULE selector, Ref* target, float delay, bool paused = false);
-    void unschedule(SEL_SCHEDULE selector, Ref* target);
+    void schedule(TimerSelector selector, Ref* target, float interval, bool paused);
+    void scheduleOnce(TimerSelector selector, Ref* target, float delay, bool paused = false);
+    void unschedule(TimerSelector selector, Ref* target);
     // Timers and the per-frame update of `target`.
     void unscheduleAllForTarget(Ref* target);
-    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(TimerSelector selector, const Ref* target) const;
 
     // Per-frame update: node->update(dt) every frame, in the order updates were enabled.
     void scheduleUpdate(Node* node, bool paused);
@@ -67,13 +67,13 @@ public:
     // Inspection for tests and tree dumps.
     std::size_t timerCount(const Ref* target) const;
     // Seconds until the next fire of a timer, or a negative value when there is none.
-    double timeUntilNextFire(SEL_SCHEDULE selector, const Ref* target) const;
+    double timeUntilNextFire(TimerSelector selector, const Ref* target) const;
 
 private:
     struct Timer;
     struct Update;
 
-    Timer* findTimer(SEL_SCHEDULE selector, const Ref* target) const;
+    Timer* findTimer(TimerSelector selector, const Ref* target) const;
     Update* findUpdate(const Node* node) const;
     bool isTakingPart(bool removed, bool paused, uint64_t activeFrom, const Node* node) const;
     void advanceTimer(Timer& timer, float dt);

@@ -156,7 +156,7 @@ bool EventDispatcher::isListening(const EventListener* listener) const {
 void EventDispatcher::queueTouchInFramePixels(Touch::Phase phase, int id, const Vec2& framePixel) {
     // The view is read on the game loop, where it lives.
     director()->queueInputEvent([this, phase, id, framePixel] {
-        GLView* view = director()->getOpenGLView();
+        GLView* view = director()->getGLView();
         dispatchTouch(phase, id, view ? view->frameToView(framePixel) : framePixel);
     });
 }

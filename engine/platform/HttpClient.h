@@ -17,7 +17,7 @@ class Ref;
 //
 //   auto* request = new HttpRequest();
 //   request->setUrl("https://example.org/config.json");
-//   request->setResponseCallback(worker, httpresponse_selector(Worker::onConfig));
+//   request->setResponseCallback(worker, http_response_selector(Worker::onConfig));
 //   HttpClient::getInstance()->send(request);   // retains the request and its target
 //   request->release();
 //

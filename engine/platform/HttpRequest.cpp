@@ -10,7 +10,7 @@ HttpRequest* HttpRequest::create() {
     return request;
 }
 
-void HttpRequest::setResponseCallback(Ref* target, SEL_HttpResponse selector) {
+void HttpRequest::setResponseCallback(Ref* target, HttpResponseSelector selector) {
     target_ = target;
     selector_ = selector;
     function_ = nullptr;

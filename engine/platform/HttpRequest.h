@@ -10,8 +10,8 @@ namespace engine {
 class HttpClient;
 class HttpResponse;
 
-using SEL_HttpResponse = void (Ref::*)(HttpClient*, HttpResponse*);
-#define httpresponse_selector(_SELECTOR) static_cast<engine::SEL_HttpResponse>(&_SELECTOR)
+using HttpResponseSelector = void (Ref::*)(HttpClient*, HttpResponse*);
+#define http_response_selector(_SELECTOR) static_cast<engine::HttpResponseSelector>(&_SELECTOR)
 
 // One HTTP request: URL, type, tag and the response callback.
 //
@@ -35,7 +35,7 @@ public:
     const std::string& getTag() const { return tag_; }
 
     // Either a member function of `target` or a plain function; the last one set wins.
-    void setResponseCallback(Ref* target, SEL_HttpResponse selector);
+    void setResponseCallback(Ref* target, HttpResponseSelector selector);
     void setResponseCallback(ResponseFunction function);
     Ref* getTarget() const { return target_; }
 
@@ -46,7 +46,7 @@ private:
     Type type_ = Type::GET;
     std::string tag_;
     Ref* target_ = nullptr;
-    SEL_HttpResponse selector_ = nullptr;
+    HttpResponseSelector selector_ = nullptr;
     ResponseFunction function_;
 };
 

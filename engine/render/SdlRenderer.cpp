@@ -183,7 +183,7 @@ void SdlRenderer::endFrame() {
 }
 
 AffineTransform SdlRenderer::frameMapping() const {
-    const GLView* view = Director::getInstance()->getOpenGLView();
+    const GLView* view = Director::getInstance()->getGLView();
     if (!view)
         return flippedOnePixelPerPoint(static_cast<float>(frameHeight_));
     const float scale = view->getScale();

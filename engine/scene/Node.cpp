@@ -339,19 +339,19 @@ void Node::unscheduleUpdate() {
     scheduler()->unscheduleUpdate(this);
 }
 
-void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+void Node::schedule(TimerSelector selector, float interval, unsigned int repeat, float delay) {
     scheduler()->schedule(selector, this, interval, repeat, delay, !running_);
 }
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) {
+void Node::schedule(TimerSelector selector, float interval) {
     schedule(selector, interval, Scheduler::REPEAT_FOREVER, 0.0f);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+void Node::scheduleOnce(TimerSelector selector, float delay) {
     schedule(selector, 0.0f, 0, delay);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) {
+void Node::unschedule(TimerSelector selector) {
     scheduler()->unschedule(selector, this);
 }
 
@@ -359,7 +359,7 @@ void Node::unscheduleAllCallbacks() {
     scheduler()->unscheduleAllForTarget(this);
 }
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const {
+bool Node::isScheduled(TimerSelector selector) const {
     return scheduler()->isScheduled(selector, this);
 }
 

@@ -24,7 +24,7 @@ class Renderer;
 //   auto* holder = Node::create();          // autoreleased
 //   holder->setPosition(Vec2(320, 480));
 //   holder->addChild(Sprite::create("a.png"), 2, kTagA);   // the parent retains the child
-//   holder->scheduleOnce(schedule_selector(MyNode::later), 0.4f);
+//   holder->scheduleOnce(timer_selector(MyNode::later), 0.4f);
 //   holder->runAction(MoveTo::create(0.3f, Vec2(0, 0)));
 //   scene->addChild(holder);                 // enters at once when the scene runs
 //
@@ -147,13 +147,13 @@ public:
     virtual void update(float dt);
     void scheduleUpdate();
     void unscheduleUpdate();
-    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
-    void schedule(SEL_SCHEDULE selector, float interval);
-    void schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f); }
-    void scheduleOnce(SEL_SCHEDULE selector, float delay);
-    void unschedule(SEL_SCHEDULE selector);
+    void schedule(TimerSelector selector, float interval, unsigned int repeat, float delay);
+    void schedule(TimerSelector selector, float interval);
+    void schedule(TimerSelector selector) { schedule(selector, 0.0f); }
+    void scheduleOnce(TimerSelector selector, float delay);
+    void unschedule(TimerSelector selector);
     void unscheduleAllCallbacks();
-    bool isScheduled(SEL_SCHEDULE selector) const;
+    bool isScheduled(TimerSelector selector) const;
 
     // Actions: the action manager retains the action and its target while it runs.
     Action* runAction(Action* action);

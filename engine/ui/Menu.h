@@ -12,8 +12,8 @@ class MenuItem;
 // A layer that presses its menu items: a touch that begins on an enabled, visible item
 // selects it, moving off unselects it, and releasing over it activates it.
 //
-//   auto* ok = MenuItemImage::create("ok.png", "ok_down.png", this, menu_selector(Dialog::onOk));
-//   auto* no = MenuItemImage::create("no.png", "no_down.png", this, menu_selector(Dialog::onNo));
+//   auto* ok = MenuItemImage::create("ok.png", "ok_down.png", this, menu_handler(Dialog::onOk));
+//   auto* no = MenuItemImage::create("no.png", "no_down.png", this, menu_handler(Dialog::onNo));
 //   Menu* menu = Menu::create(ok, no, nullptr);
 //   menu->setPosition(Vec2::ZERO);          // the window centre by default
 //   menu->alignItemsHorizontallyWithPadding(20);

@@ -17,7 +17,7 @@ MenuItem* MenuItem::create(const Callback& callback) {
     return item;
 }
 
-MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
+MenuItem* MenuItem::create(Ref* target, MenuHandler selector) {
     MenuItem* item = create();
     if (item)
         item->setTarget(target, selector);
@@ -38,7 +38,7 @@ void MenuItem::setCallback(const Callback& callback) {
     target_ = nullptr;
 }
 
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
+void MenuItem::setTarget(Ref* target, MenuHandler selector) {
     if (target && selector)
         callback_ = [target, selector](Ref* sender) { (target->*selector)(sender); };
     else

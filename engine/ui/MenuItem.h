@@ -8,14 +8,14 @@ namespace engine {
 
 class MenuItem;
 
-using SEL_MenuHandler = void (Ref::*)(Ref* sender);
-#define menu_selector(_SELECTOR) static_cast<engine::SEL_MenuHandler>(&_SELECTOR)
+using MenuHandler = void (Ref::*)(Ref* sender);
+#define menu_handler(_SELECTOR) static_cast<engine::MenuHandler>(&_SELECTOR)
 
 // Something a menu can press: enabled or not, selected while the finger is on it, activated
 // on release. Subclasses show their state (MenuItemImage swaps pictures). Anchored at its
 // centre; opacity and colour cascade to its children.
 //
-//   auto* item = MenuItemImage::create("ok.png", "ok_down.png", this, menu_selector(Dialog::onOk));
+//   auto* item = MenuItemImage::create("ok.png", "ok_down.png", this, menu_handler(Dialog::onOk));
 //   auto* other = MenuItemImage::create("x.png", "x_down.png", [this](Ref*) { close(); });
 //
 // The member-function form calls through the pointer, so overrides of a virtual handler run.
@@ -27,11 +27,11 @@ public:
 
     static MenuItem* create();
     static MenuItem* create(const Callback& callback);
-    static MenuItem* create(Ref* target, SEL_MenuHandler selector);
+    static MenuItem* create(Ref* target, MenuHandler selector);
     bool init() override;
 
     void setCallback(const Callback& callback);
-    void setTarget(Ref* target, SEL_MenuHandler selector);
+    void setTarget(Ref* target, MenuHandler selector);
 
     // Calls the callback with this item as sender, if enabled.
     virtual void activate();

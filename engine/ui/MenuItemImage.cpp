@@ -42,7 +42,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Ref* target,
-                                     SEL_MenuHandler selector) {
+                                     MenuHandler selector) {
     return create(normal, selected, "", target, selector);
 }
 
@@ -56,7 +56,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
-                                     const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
+                                     const std::string& disabled, Ref* target, MenuHandler selector) {
     MenuItemImage* item = create(normal, selected, disabled, Callback());
     if (item)
         item->setTarget(target, selector);
@@ -73,7 +73,7 @@ MenuItemImage* MenuItemImage::createWithSprites(Node* normal, Node* selected, No
 }
 
 MenuItemImage* MenuItemImage::createWithSprites(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                                SEL_MenuHandler selector) {
+                                                MenuHandler selector) {
     MenuItemImage* item = createWithSprites(normal, selected, disabled, Callback());
     if (item)
         item->setTarget(target, selector);

@@ -11,7 +11,7 @@ namespace engine {
 // disabled one (or the normal one) while disabled. The content size is the normal picture's.
 //
 //   auto* buy = MenuItemImage::create("buy.png", "buy.png", "buy_locked.png", this,
-//                                     menu_selector(Shop::onBuy));   // null if a picture is missing
+//                                     menu_handler(Shop::onBuy));   // null if a picture is missing
 //   buy->addChild(coinIcon);                                         // drawn above the pictures
 //   buy->setNormalImage(Sprite::create("buy_sale.png"));             // size follows
 //
@@ -28,17 +28,17 @@ public:
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const Callback& callback);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, Ref* target,
-                                 SEL_MenuHandler selector);
+                                 MenuHandler selector);
     // `disabled` may be "" for none.
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const std::string& disabled, const Callback& callback);
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, Ref* target, SEL_MenuHandler selector);
+                                 const std::string& disabled, Ref* target, MenuHandler selector);
     // `selected` and `disabled` may be null.
     static MenuItemImage* createWithSprites(Node* normal, Node* selected, Node* disabled,
                                             const Callback& callback);
     static MenuItemImage* createWithSprites(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                            SEL_MenuHandler selector);
+                                            MenuHandler selector);
     ~MenuItemImage() override;
 
     // False when the normal picture is missing or a given one cannot be loaded.

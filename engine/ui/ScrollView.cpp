@@ -168,13 +168,13 @@ void ScrollView::letGo() {
 
 void ScrollView::startScrolling(Mode mode) {
     mode_ = mode;
-    if (!isScheduled(schedule_selector(ScrollView::stepScrolling)))
-        schedule(schedule_selector(ScrollView::stepScrolling));
+    if (!isScheduled(timer_selector(ScrollView::stepScrolling)))
+        schedule(timer_selector(ScrollView::stepScrolling));
 }
 
 void ScrollView::stopScrolling() {
     mode_ = Mode::Idle;
-    unschedule(schedule_selector(ScrollView::stepScrolling));
+    unschedule(timer_selector(ScrollView::stepScrolling));
 }
 
 void ScrollView::stepScrolling(float dt) {

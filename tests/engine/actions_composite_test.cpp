@@ -10,7 +10,7 @@
 
 #include "actions_fixture.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncWithNode.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -235,8 +235,8 @@ TEST_F(ActionsTest, FactoriesGiveNullForMissingPartsAndSayWhy) {
         {"call-back without a target", [] { return CallFunc::create(nullptr, nullptr); },
          "engine: CallFunc refused a missing target or selector"},
         {"node call-back without a function",
-         [] { return engine::CallFuncN::create(std::function<void(engine::Node*)>()); },
-         "engine: CallFuncN refused an empty function"},
+         [] { return engine::CallFuncWithNode::create(std::function<void(engine::Node*)>()); },
+         "engine: CallFuncWithNode refused an empty function"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ public:
     // Runs `fn` from a one-shot timer, in the next frame's timer pass.
     void runFromTimer(std::function<void()> fn) {
         onTimer = std::move(fn);
-        scheduleOnce(schedule_selector(Probe::fire), 0.0f);
+        scheduleOnce(timer_selector(Probe::fire), 0.0f);
     }
 
     std::vector<std::pair<uint64_t, engine::Vec2>> positions;

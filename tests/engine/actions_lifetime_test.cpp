@@ -9,7 +9,7 @@
 #include "actions_fixture.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncN.h"
+#include "engine/actions/CallFuncWithNode.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -30,7 +30,7 @@ using actionstest::frameNow;
 using actionstest::Probe;
 using engine::Action;
 using engine::CallFunc;
-using engine::CallFuncN;
+using engine::CallFuncWithNode;
 using engine::DelayTime;
 using engine::MoveBy;
 using engine::Node;
@@ -111,7 +111,7 @@ TEST_F(ActionsTest, ACallBackMayRemoveTheTargetsParentAndTheTargetDiesRightAfter
     int told = 0;
     child->runAction(
         Sequence::create(CallFunc::create([&] { ++told; }),
-                         CallFuncN::create([](Node* node) { node->getParent()->removeFromParent(); }),
+                         CallFuncWithNode::create([](Node* node) { node->getParent()->removeFromParent(); }),
                          CallFunc::create([&] { ++told; }), MoveBy::create(1.0f, kStep), nullptr));
     child->runAction(MoveBy::create(1.0f, kStep));
     bystander->runAction(CallFunc::create([&] { destroyedBeforeNextAction = destroyed; }));
@@ -175,11 +175,11 @@ TEST_F(ActionsTest, CallBacksKeepTheirTargetAndGetTheNodeRunningThem) {
     auto* listener = new Listener(&calls, &nodes);
     Probe* probe = addProbe();
     probe->runAction(Sequence::create(
-        DelayTime::create(0.1f), CallFunc::create(listener, callfunc_selector(Listener::called)),
-        CallFuncN::create(listener, callfuncN_selector(Listener::calledWith)), nullptr));
+        DelayTime::create(0.1f), CallFunc::create(listener, call_selector(Listener::called)),
+        CallFuncWithNode::create(listener, node_call_selector(Listener::calledWith)), nullptr));
     listener->release();  // the call-backs are its only owners now
     Node* seen = nullptr;
-    probe->runAction(CallFuncN::create([&seen](Node* node) { seen = node; }));
+    probe->runAction(CallFuncWithNode::create([&seen](Node* node) { seen = node; }));
     host.step(8);
 
     EXPECT_EQ(calls, 1);

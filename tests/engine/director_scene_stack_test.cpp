@@ -76,7 +76,7 @@ protected:
 }  // namespace
 
 TEST_F(SceneStackTest, ReplaceSwitchesAtTheSwitchPointAndFreezesTheOldSceneAtOnce) {
-    first->scheduleOnce(schedule_selector(TrackedScene::fire), 0.1f);
+    first->scheduleOnce(timer_selector(TrackedScene::fire), 0.1f);
     host.step(5);  // the one-shot is due in the coming frame
     Scene* seenAfterRequest = nullptr;
     Scene* next = nullptr;
@@ -99,7 +99,7 @@ TEST_F(SceneStackTest, PushPausesThePushedOverSceneAndPopReentersEveryNode) {
     TrackedNode* grandchild = TrackedNode::create("grandchild");
     child->addChild(grandchild);
     first->addChild(child);
-    child->schedule(schedule_selector(TrackedNode::fire), 0.5f);
+    child->schedule(timer_selector(TrackedNode::fire), 0.5f);
     host.step(15);  // half-way to the first fire
     journal.events.clear();
 
@@ -199,7 +199,7 @@ TEST(FirstSceneTest, EntersAtFrameOneAndItsLaunchTimersCountFromFrameTwo) {
         probe->autorelease();
         probe->fires = &fires;
         scene->addChild(probe);
-        probe->scheduleOnce(schedule_selector(Probe::tick), 0.0f);
+        probe->scheduleOnce(timer_selector(Probe::tick), 0.0f);
         return scene;
     }));
     host.atFrame(1, engine::FramePhase::Draw, [&] { enteredAt = scene->isRunning() ? 1 : 0; });

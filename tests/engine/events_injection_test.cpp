@@ -27,8 +27,8 @@ protected:
     void launch(const Size& framePixels, const Size& design) {
         host.setFrameSize(framePixels);
         ASSERT_TRUE(host.launchWithScene([&] {
-            host.director()->getOpenGLView()->setDesignResolutionSize(design.width, design.height,
-                                                                      engine::ResolutionPolicy::ShowAll);
+            host.director()->getGLView()->setDesignResolutionSize(design.width, design.height,
+                                                                  engine::ResolutionPolicy::ShowAll);
             scene = Scene::create();
             return scene;
         }));

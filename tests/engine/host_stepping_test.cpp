@@ -152,7 +152,7 @@ TEST(HostStepping, TheViewHasTheChosenFrameSizeFromLaunch) {
     host.setFrameSize(engine::Size(1080, 2160));
     engine::Size seenAtLaunch;
     ASSERT_TRUE(host.launchWithScene([&] {
-        seenAtLaunch = engine::Director::getInstance()->getOpenGLView()->getFrameSize();
+        seenAtLaunch = engine::Director::getInstance()->getGLView()->getFrameSize();
         return engine::Scene::create();
     }));
 

@@ -45,7 +45,7 @@ private:
 void sendAndLetGo(const std::string& url, WatchedTarget* target) {
     auto* request = new HttpRequest();
     request->setUrl(url);
-    request->setResponseCallback(target, httpresponse_selector(WatchedTarget::onResponse));
+    request->setResponseCallback(target, http_response_selector(WatchedTarget::onResponse));
     HttpClient::getInstance()->send(request);
     request->release();
     target->release();

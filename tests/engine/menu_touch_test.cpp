@@ -292,7 +292,7 @@ public:
     bool init() override {
         Layer::init();
         auto* close =
-            MenuItemImage::create("button.png", "button_down.png", this, menu_selector(Dialog::onClose));
+            MenuItemImage::create("button.png", "button_down.png", this, menu_handler(Dialog::onClose));
         close->setPosition(kOnA);
         Menu* menu = Menu::create(close, nullptr);
         menu->setPosition(Vec2::ZERO);

@@ -32,7 +32,7 @@ public:
         if (toRemove)
             center()->removeObserver(toRemove, "NOTE");
         if (toAdd)
-            center()->addObserver(toAdd, callfuncO_selector(Listener::onNote), "NOTE", nullptr);
+            center()->addObserver(toAdd, observer_selector(Listener::onNote), "NOTE", nullptr);
     }
     std::string name;
     std::vector<std::string>* log = nullptr;
@@ -52,8 +52,8 @@ TEST(NotificationCenterTest, DeliversInRegistrationOrderOnASnapshot) {
     a->toRemove = b;
     a->toAdd = late;
     for (Listener* l : {a, b, c})
-        center()->addObserver(l, callfuncO_selector(Listener::onNote), "NOTE", nullptr);
-    center()->addObserver(a, callfuncO_selector(Listener::onNote), "NOTE", nullptr);  // duplicate: ignored
+        center()->addObserver(l, observer_selector(Listener::onNote), "NOTE", nullptr);
+    center()->addObserver(a, observer_selector(Listener::onNote), "NOTE", nullptr);  // duplicate: ignored
     center()->postNotification("NOTE");
     EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
     log.clear();
@@ -68,7 +68,7 @@ TEST(NotificationCenterTest, SenderFilterAndDestroyedObservers) {
     Listener* sender = Listener::make("sender", &log);
     Listener* other = Listener::make("other", &log);
     Listener* filtered = Listener::make("filtered", &log);
-    center()->addObserver(filtered, callfuncO_selector(Listener::onNote), "NOTE", sender);
+    center()->addObserver(filtered, observer_selector(Listener::onNote), "NOTE", sender);
     center()->postNotification("NOTE", other);
     center()->postNotification("NOTE", sender);
     center()->postNotification("NOTE");

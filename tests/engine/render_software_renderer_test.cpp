@@ -30,8 +30,7 @@ const Color4B kBlue(0, 0, 255, 255);
 const Color4B kRed(255, 0, 0, 255);
 
 void setDesignSize(TestHost& host, float width, float height) {
-    host.director()->getOpenGLView()->setDesignResolutionSize(width, height,
-                                                              engine::ResolutionPolicy::ShowAll);
+    host.director()->getGLView()->setDesignResolutionSize(width, height, engine::ResolutionPolicy::ShowAll);
 }
 
 Color4B over(Color4B colour, int opacity) {

@@ -36,13 +36,13 @@ public:
     void tickB(float) { b.push_back(frameNow()); }
     void tickAndStopSelfAndB(float) {
         a.push_back(frameNow());
-        unschedule(schedule_selector(Clock::tickAndStopSelfAndB));
-        unschedule(schedule_selector(Clock::tickB));
+        unschedule(timer_selector(Clock::tickAndStopSelfAndB));
+        unschedule(timer_selector(Clock::tickB));
     }
     void tickAndRescheduleOnce(float) {
         a.push_back(frameNow());
         if (a.size() == 1)
-            scheduleOnce(schedule_selector(Clock::tickAndRescheduleOnce), 0.1f);
+            scheduleOnce(timer_selector(Clock::tickAndRescheduleOnce), 0.1f);
     }
     void update(float) override { updates.push_back(frameNow()); }
 
@@ -100,27 +100,27 @@ TEST_F(SchedulerTest, FirstFireTimings) {
         SCOPED_TRACE(c.name);
         clock->a.clear();
         uint64_t start = host.frame();
-        clock->schedule(schedule_selector(Clock::tickA), c.interval, c.repeat, c.delay);
+        clock->schedule(timer_selector(Clock::tickA), c.interval, c.repeat, c.delay);
         host.step(c.frames);
         std::vector<uint64_t> offsets;
         for (uint64_t f : clock->a)
             offsets.push_back(f - start);
         EXPECT_EQ(offsets, c.expectedOffsets);
-        clock->unschedule(schedule_selector(Clock::tickA));
+        clock->unschedule(timer_selector(Clock::tickA));
     }
 }
 
 TEST_F(SchedulerTest, LongDelayLandsOnItsFrame) {
     uint64_t start = host.frame();
-    clock->scheduleOnce(schedule_selector(Clock::tickA), 45.0f);
+    clock->scheduleOnce(timer_selector(Clock::tickA), 45.0f);
     host.step(2701);
     ASSERT_EQ(clock->a.size(), 1u);
     EXPECT_EQ(clock->a[0], start + 2700);
 }
 
 TEST_F(SchedulerTest, SubFrameIntervalKeepsItsRateWhileZeroIntervalFiresOncePerFrame) {
-    clock->schedule(schedule_selector(Clock::tickA), 0.01f);
-    clock->schedule(schedule_selector(Clock::tickB), 0.0f);
+    clock->schedule(timer_selector(Clock::tickA), 0.01f);
+    clock->schedule(timer_selector(Clock::tickB), 0.0f);
     uint64_t start = host.frame();
     host.step(36);
     EXPECT_EQ(clock->a.size(), 60u);
@@ -132,15 +132,15 @@ TEST_F(SchedulerTest, SubFrameIntervalKeepsItsRateWhileZeroIntervalFiresOncePerF
 }
 
 TEST_F(SchedulerTest, LongRunningTimerDoesNotDrift) {
-    clock->schedule(schedule_selector(Clock::tickA), 0.1f);
+    clock->schedule(timer_selector(Clock::tickA), 0.1f);
     uint64_t start = host.frame();
     host.step(6000);
     EXPECT_EQ(clock->a, framesFrom(start, 6, 1000));
 }
 
 TEST_F(SchedulerTest, TimerStoppingItselfAndALaterTimerMidPass) {
-    clock->schedule(schedule_selector(Clock::tickAndStopSelfAndB), 0.1f);
-    clock->schedule(schedule_selector(Clock::tickB), 0.1f);
+    clock->schedule(timer_selector(Clock::tickAndStopSelfAndB), 0.1f);
+    clock->schedule(timer_selector(Clock::tickB), 0.1f);
     host.step(30);
     EXPECT_EQ(clock->a.size(), 1u);
     EXPECT_TRUE(clock->b.empty());
@@ -148,31 +148,31 @@ TEST_F(SchedulerTest, TimerStoppingItselfAndALaterTimerMidPass) {
 
 TEST_F(SchedulerTest, ReschedulingKeepsThePendingFireAndOnlyChangesTheInterval) {
     uint64_t start = host.frame();
-    clock->scheduleOnce(schedule_selector(Clock::tickA), 0.5f);
+    clock->scheduleOnce(timer_selector(Clock::tickA), 0.5f);
     host.step(10);
-    clock->scheduleOnce(schedule_selector(Clock::tickA), 0.5f);  // a second request: no new timer
+    clock->scheduleOnce(timer_selector(Clock::tickA), 0.5f);  // a second request: no new timer
     host.step(40);
     EXPECT_EQ(clock->a, std::vector<uint64_t>{start + 30});
 
     clock->a.clear();
     start = host.frame();
-    clock->schedule(schedule_selector(Clock::tickA), 0.6f);
+    clock->schedule(timer_selector(Clock::tickA), 0.6f);
     host.step(36);
-    clock->schedule(schedule_selector(Clock::tickA), 0.05f);  // count-up speeds up
+    clock->schedule(timer_selector(Clock::tickA), 0.05f);  // count-up speeds up
     host.step(6);
     EXPECT_EQ(clock->a, (std::vector<uint64_t>{start + 36, start + 39, start + 42}));
 }
 
 TEST_F(SchedulerTest, ScheduleFromTheLastFireMakesANewTimer) {
     uint64_t start = host.frame();
-    clock->scheduleOnce(schedule_selector(Clock::tickAndRescheduleOnce), 0.0f);
+    clock->scheduleOnce(timer_selector(Clock::tickAndRescheduleOnce), 0.0f);
     host.step(10);
     EXPECT_EQ(clock->a, (std::vector<uint64_t>{start + 1, start + 7}));
 }
 
 TEST_F(SchedulerTest, OneShotScheduledInATimerFiresNextFrame) {
     uint64_t target = host.frame() + 3;
-    duringTimerPassOf(target, [this] { clock->scheduleOnce(schedule_selector(Clock::tickA), 0.0f); });
+    duringTimerPassOf(target, [this] { clock->scheduleOnce(timer_selector(Clock::tickA), 0.0f); });
     host.step(6);
     EXPECT_EQ(clock->a, std::vector<uint64_t>{target + 1});
 }
@@ -180,7 +180,7 @@ TEST_F(SchedulerTest, OneShotScheduledInATimerFiresNextFrame) {
 TEST_F(SchedulerTest, NodeOffStageHoldsItsTimeUntilItEnters) {
     Clock* offStage = Clock::create();
     offStage->retain();
-    offStage->scheduleOnce(schedule_selector(Clock::tickA), 0.3f);
+    offStage->scheduleOnce(timer_selector(Clock::tickA), 0.3f);
     host.step(60);
     EXPECT_TRUE(offStage->a.empty());
     host.runningScene()->addChild(offStage);
@@ -189,7 +189,7 @@ TEST_F(SchedulerTest, NodeOffStageHoldsItsTimeUntilItEnters) {
     EXPECT_EQ(offStage->a, std::vector<uint64_t>{entered + 18});
 
     // Exit freezes the clock; a fresh entry resumes it where it stopped.
-    offStage->schedule(schedule_selector(Clock::tickB), 0.5f);
+    offStage->schedule(timer_selector(Clock::tickB), 0.5f);
     host.step(15);
     offStage->removeFromParentAndCleanup(false);
     host.step(100);
@@ -201,7 +201,7 @@ TEST_F(SchedulerTest, NodeOffStageHoldsItsTimeUntilItEnters) {
 }
 
 TEST_F(SchedulerTest, CleanupDropsTimersAndUpdate) {
-    clock->schedule(schedule_selector(Clock::tickA), 0.1f);
+    clock->schedule(timer_selector(Clock::tickA), 0.1f);
     clock->scheduleUpdate();
     clock->retain();
     clock->removeFromParent();
@@ -271,7 +271,7 @@ TEST_F(SchedulerTest, HandOffRunsInTheNextFramesPassInArrivalOrder) {
 
 TEST_F(SchedulerTest, StoppedAnimationHoldsTimersAndHandOffs) {
     int handOffs = 0;
-    clock->scheduleOnce(schedule_selector(Clock::tickA), 0.4f);
+    clock->scheduleOnce(timer_selector(Clock::tickA), 0.4f);
     host.step(12);
     Director::getInstance()->stopAnimation();
     scheduler()->post([&] { ++handOffs; });

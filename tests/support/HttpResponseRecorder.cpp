@@ -16,7 +16,7 @@ void HttpResponseRecorder::get(const std::string& url, const std::string& tag) {
     auto* request = new engine::HttpRequest();
     request->setUrl(url);
     request->setTag(tag);
-    request->setResponseCallback(this, httpresponse_selector(HttpResponseRecorder::onResponse));
+    request->setResponseCallback(this, http_response_selector(HttpResponseRecorder::onResponse));
     engine::HttpClient::getInstance()->send(request);
     request->release();
 }

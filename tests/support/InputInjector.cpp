@@ -22,7 +22,7 @@ engine::EventDispatcher* dispatcher() {
 
 Vec2 InputInjector::toFramePixel(const Vec2& point) const {
     engine::Director* director = engine::Director::getInstance();
-    engine::GLView* view = director->getOpenGLView();
+    engine::GLView* view = director->getGLView();
     if (!view) {
         ADD_FAILURE() << "touches need a launched host (a view)";
         return point;

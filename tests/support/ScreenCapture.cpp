@@ -15,7 +15,7 @@ engine::Director* director() {
 }
 
 engine::Size frameSize() {
-    const engine::GLView* view = director()->getOpenGLView();
+    const engine::GLView* view = director()->getGLView();
     return view ? view->getFrameSize() : engine::GLView::getDefaultFrameSize();
 }
 
@@ -40,7 +40,7 @@ engine::Image ScreenCapture::pixels() {
 
 engine::Color4B ScreenCapture::pixelAt(const engine::Vec2& windowPoint) {
     engine::Vec2 framePixel = windowPoint;
-    if (const engine::GLView* view = director()->getOpenGLView())
+    if (const engine::GLView* view = director()->getGLView())
         framePixel = view->viewToFrame(director()->convertToUI(windowPoint));
     else
         framePixel.y = renderer_->getFrameHeight() - windowPoint.y;

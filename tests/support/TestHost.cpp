@@ -66,7 +66,7 @@ bool TestHost::launch(engine::Application& app) {
     EXPECT_EQ(app_, nullptr) << "a host launches once";
     app_ = &app;
     engine::GLView::setDefaultFrameSize(frameSize_);
-    director()->setOpenGLView(engine::GLView::createWithFrameSize("salon", frameSize_));
+    director()->setGLView(engine::GLView::createWithFrameSize("salon", frameSize_));
     return app.applicationDidFinishLaunching();
 }
 

@@ -30,7 +30,7 @@ MiniGameMainPage* MiniGameMainPage::create() {
 bool MiniGameMainPage::init() {
     if (!Layer::init())
         return false;
-    TQBackButton::addCentred(this, this, menu_selector(MiniGameMainPage::goBack));
+    TQBackButton::addCentred(this, this, menu_handler(MiniGameMainPage::goBack));
     return true;
 }
 

@@ -26,7 +26,7 @@ MiniGameReminder* MiniGameReminder::create() {
 bool MiniGameReminder::init() {
     if (!Layer::init())
         return false;
-    TQBackButton::addCentred(this, this, menu_selector(MiniGameReminder::goBack));
+    TQBackButton::addCentred(this, this, menu_handler(MiniGameReminder::goBack));
     return true;
 }
 

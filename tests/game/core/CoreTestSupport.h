@@ -31,7 +31,7 @@ class NotificationRecorder : public engine::Ref {
 public:
     explicit NotificationRecorder(std::string name) : name_(std::move(name)) {
         engine::NotificationCenter::getInstance()->addObserver(
-            this, callfuncO_selector(NotificationRecorder::onPosted), name_, nullptr);
+            this, observer_selector(NotificationRecorder::onPosted), name_, nullptr);
     }
     ~NotificationRecorder() override {
         engine::NotificationCenter::getInstance()->removeObserver(this, name_);

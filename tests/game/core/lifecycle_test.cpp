@@ -87,7 +87,7 @@ protected:
 
 TEST_F(Lifecycle, BackgroundFreezesTimersActionsAndDrawingUntilTheForeground) {
     TickCounter counter;
-    host.director()->getScheduler()->schedule(schedule_selector(TickCounter::tick), &counter, 0.0f, false);
+    host.director()->getScheduler()->schedule(timer_selector(TickCounter::tick), &counter, 0.0f, false);
     engine::Node* mover = engine::Node::create();
     host.runningScene()->addChild(mover);
     mover->runAction(engine::MoveBy::create(10.0f, engine::Vec2(600, 0)));

@@ -23,7 +23,7 @@ protected:
 
     bool preloadTimerScheduled() const {
         return host.director()->getScheduler()->isScheduled(
-            schedule_selector(GameSharedService::_preloadSoundEffect), GameSharedService::getGameInstance());
+            timer_selector(GameSharedService::_preloadSoundEffect), GameSharedService::getGameInstance());
     }
     std::vector<engine::AudioCall> effectPreloads() const {
         return coretest::sounds().callsOf(AudioCallKind::PreloadEffect);

@@ -31,7 +31,7 @@ inline engine::Scene* launchBareScene(testsupport::TestHost& host) {
     engine::Scene* bare = nullptr;
     EXPECT_TRUE(host.launchWithScene([&bare] {
         engine::Director* director = engine::Director::getInstance();
-        engine::GLView* view = director->getOpenGLView();
+        engine::GLView* view = director->getGLView();
         const engine::Size frame = view->getFrameSize();
         view->setDesignResolutionSize(kDesignWidth, kDesignWidth * frame.height / frame.width,
                                       engine::ResolutionPolicy::ShowAll);

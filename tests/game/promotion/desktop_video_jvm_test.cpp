@@ -60,7 +60,7 @@ TEST(DesktopVideo, PlayOnTheOfferBarEndsInTheRealVideoCallbackAboutTwoSecondsLat
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return host.director()->getScheduler()->isScheduled(
-                schedule_selector(GameSharedService::_onVideoCompleted), shared);
+                timer_selector(GameSharedService::_onVideoCompleted), shared);
         },
         3000);
     ASSERT_TRUE(handedOff) << readFile(javaLog);

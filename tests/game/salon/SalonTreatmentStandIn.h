@@ -75,7 +75,7 @@ private:
         customer->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { ++customer->actionTicks; }),
             nullptr)));
-        customer->schedule(schedule_selector(TreatmentCustomer::tick), 0.1f);
+        customer->schedule(timer_selector(TreatmentCustomer::tick), 0.1f);
         runAction(engine::Sequence::create(engine::DelayTime::create(kHandOverDelay),
                                            engine::CallFunc::create([this, sceneId] { handOver(sceneId); }),
                                            nullptr));

@@ -130,8 +130,8 @@ TEST_F(PopLayer, EnterAndExitCallTheTargetWithTheLayerAfterItsOwnStep) {
     Watcher watcher;
     TQPopLayer* layer = TQPopLayer::create();
     layer->setTarget(&watcher);
-    layer->setOnEnterSelector(callfuncN_selector(Watcher::entered));
-    layer->setOnExitSelector(callfuncN_selector(Watcher::exited));
+    layer->setOnEnterSelector(node_call_selector(Watcher::entered));
+    layer->setOnExitSelector(node_call_selector(Watcher::exited));
     host.runningScene()->addChild(layer);
     layer->removeFromParent();
 

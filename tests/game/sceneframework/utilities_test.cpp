@@ -28,7 +28,7 @@ protected:
         engine::Application::getInstance()->setTargetPlatform(platform);
         engine::GLView* view = engine::GLView::createWithFrameSize("device", frame);
         view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::ShowAll);
-        host.director()->setOpenGLView(view);
+        host.director()->setGLView(view);
     }
 
     TestHost host;

@@ -6,34 +6,34 @@
 
 namespace engine {
 
-using SEL_CALLFUNCN = void (Ref::*)(Node*);
-#define callfuncN_selector(_SELECTOR) static_cast<engine::SEL_CALLFUNCN>(&_SELECTOR)
+using NodeCallSelector = void (Ref::*)(Node*);
+#define node_call_selector(_SELECTOR) static_cast<engine::NodeCallSelector>(&_SELECTOR)
 
 // Like CallFunc, but the call receives the node running the action.
 //
 //   balloon->runAction(Sequence::create(MoveBy::create(1.0f, up),
-//                                       CallFuncN::create(this, callfuncN_selector(Game::popped)),
+//                                       CallFuncWithNode::create(this, node_call_selector(Game::popped)),
 //                                       nullptr));   // popped(balloon)
 //
 // Ownership: autoreleased; it retains the selector's target until it dies.
-class CallFuncN : public ActionInstant {
+class CallFuncWithNode : public ActionInstant {
 public:
     // Both are refused with a log line when the target, selector or function is missing.
-    static CallFuncN* create(Ref* selectorTarget, SEL_CALLFUNCN selector);
-    static CallFuncN* create(std::function<void(Node*)> function);
-    bool initWithTarget(Ref* selectorTarget, SEL_CALLFUNCN selector);
+    static CallFuncWithNode* create(Ref* selectorTarget, NodeCallSelector selector);
+    static CallFuncWithNode* create(std::function<void(Node*)> function);
+    bool initWithTarget(Ref* selectorTarget, NodeCallSelector selector);
     bool initWithFunction(std::function<void(Node*)> function);
-    ~CallFuncN() override;
+    ~CallFuncWithNode() override;
 
     void update(float t) override;
     Action* clone() const override;
 
 protected:
-    CallFuncN() = default;
+    CallFuncWithNode() = default;
 
 private:
     Ref* selectorTarget_ = nullptr;
-    SEL_CALLFUNCN selector_ = nullptr;
+    NodeCallSelector selector_ = nullptr;
     std::function<void(Node*)> function_;
 };
 
