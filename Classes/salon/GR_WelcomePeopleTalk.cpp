@@ -143,12 +143,7 @@ void GR_WelcomePeopleTalk::slideCustomerIn() {
 }
 
 void GR_WelcomePeopleTalk::listenWithoutSwallowing() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
+    auto* listener = engine::EventListenerTouchOneByOne::createBoundTo(this, false);
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);
 }

@@ -46,12 +46,7 @@ void KVTouchableSprite::onExit() {
 }
 
 void KVTouchableSprite::listenForTouches() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
+    auto* listener = engine::EventListenerTouchOneByOne::createBoundTo(this, true);
     // The dispatcher keeps it until this sprite is destroyed.
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   this);

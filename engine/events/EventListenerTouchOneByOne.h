@@ -22,6 +22,18 @@ class Touch;
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static EventListenerTouchOneByOne* create();
+    // A listener calling `handler`'s onTouchBegan, onTouchMoved, onTouchEnded and
+    // onTouchCancelled. Register it for the handler's own node, so it goes with the handler.
+    template <class Handler>
+    static EventListenerTouchOneByOne* createBoundTo(Handler* handler, bool swallows) {
+        EventListenerTouchOneByOne* listener = create();
+        listener->setSwallowTouches(swallows);
+        listener->onTouchBegan = [handler](Touch* touch) { return handler->onTouchBegan(touch); };
+        listener->onTouchMoved = [handler](Touch* touch) { handler->onTouchMoved(touch); };
+        listener->onTouchEnded = [handler](Touch* touch) { handler->onTouchEnded(touch); };
+        listener->onTouchCancelled = [handler](Touch* touch) { handler->onTouchCancelled(touch); };
+        return listener;
+    }
 
     void setSwallowTouches(bool swallow) { swallowTouches_ = swallow; }
     bool isSwallowTouches() const { return swallowTouches_; }

@@ -65,13 +65,7 @@ void Layer::setTouchEnabled(bool enabled) {
         uninstall(touchListener_);
         return;
     }
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(swallowsTouches_);
-    listener->onTouchBegan = [this](Touch* touch) { return onTouchBegan(touch); };
-    listener->onTouchMoved = [this](Touch* touch) { onTouchMoved(touch); };
-    listener->onTouchEnded = [this](Touch* touch) { onTouchEnded(touch); };
-    listener->onTouchCancelled = [this](Touch* touch) { onTouchCancelled(touch); };
-    install(listener, this, touchListener_);
+    install(EventListenerTouchOneByOne::createBoundTo(this, swallowsTouches_), this, touchListener_);
 }
 
 void Layer::setSwallowsTouches(bool swallows) {
