@@ -1,0 +1,37 @@
+#pragma once
+
+#include <utility>
+
+namespace engine {
+
+// Two-phase construction of a Ref subclass, the one shape every factory has:
+// new T(), run its initialiser, then hand the object to the autorelease pool.
+//
+//   Hint* Hint::create(const std::string& file) {
+//       return engine::createAutoreleased<Hint>(file);          // calls Hint::init(file)
+//   }
+//   Hint* Hint::createWithFile(const std::string& file) {
+//       return engine::createAutoreleasedWith<Hint>([&](Hint& hint) { return hint.initWithFile(file); });
+//   }
+//
+// Ownership: the result is autoreleased (the caller retains or adds it to keep it). When the
+// initialiser answers false the object is deleted at once and the factory returns nullptr.
+// T's default constructor must be reachable from here (public, or this template befriended).
+
+template <typename T, typename Initialise>
+T* createAutoreleasedWith(Initialise&& initialise) {
+    T* object = new T();
+    if (!std::forward<Initialise>(initialise)(*object)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    return createAutoreleasedWith<T>([&](T& object) { return object.init(std::forward<Args>(args)...); });
+}
+
+}  // namespace engine
