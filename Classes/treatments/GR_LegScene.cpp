@@ -240,23 +240,23 @@ void logMissing(const char* what, const char* name) {
     engine::log("GR_LegScene: %s \"%s\" cannot be loaded; left out", what, name);
 }
 
-// `made` added to `parent` at `z`, or a line naming the picture when it could not be made.
+// `made` added to `parent` at `z`; the factories that give null have named the picture.
 template <class T>
-T* addMade(T* made, engine::Node* parent, int z, const char* picture) {
-    if (!made) {
-        logMissing("picture", picture);
-        return nullptr;
-    }
-    parent->addChild(made, z);
+T* addMade(T* made, engine::Node* parent, int z) {
+    if (made)
+        parent->addChild(made, z);
     return made;
 }
 
 engine::Sprite* addPicture(engine::Node* parent, const char* picture, int z) {
-    return addMade(engine::Sprite::create(picture), parent, z, picture);
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    if (!sprite)
+        logMissing("picture", picture);
+    return addMade(sprite, parent, z);
 }
 
 GR_Element* addElement(engine::Node* parent, const char* picture, int z) {
-    return addMade(GR_Element::spriteWithFileName(picture), parent, z, picture);
+    return addMade(GR_Element::spriteWithFileName(picture), parent, z);
 }
 
 engine::Array* createRetainedArray() {
@@ -704,7 +704,7 @@ void GR_LegScene::initIll() {
     for (int i = 0; i < static_cast<int>(std::size(kHairPoints)); ++i) {
         GR_Element* hair = addElement(legBody, kHairPicture, kHairZ);
         if (!hair)
-            continue;
+            break;  // all five share the picture
         hair->setPosition(fromTop(kHairPoints[i].x, kHairPoints[i].y));
         if (i >= kFirstMirroredHair)
             hair->setScale(-kMirroredHairScale, kMirroredHairScale);
@@ -775,8 +775,7 @@ void GR_LegScene::addTrayTools() {
         }
         const Vec2 home(widthTimes(setup.homeFactor), setup.homeY);
         toolHomePositions.push_back(home);
-        KVTouchableSprite* tool =
-            addMade(KVTouchableSprite::create(setup.picture), toolLayer, 0, setup.picture);
+        KVTouchableSprite* tool = addMade(KVTouchableSprite::create(setup.picture), toolLayer, 0);
         this->*setup.field = tool;
         toolArray[step] = tool;
         if (!tool)
@@ -1012,10 +1011,8 @@ void GR_LegScene::addTargetArrows(engine::Array* targets, bool onTarget, bool ma
 GR_PromptSp* GR_LegScene::addHint(const char* picture, engine::Node* parent, float scale, const Vec2& anchor,
                                   const Vec2& position, int tag) {
     GR_PromptSp* hint = GR_PromptSp::spriteWithFileName(picture);
-    if (!hint) {
-        logMissing("hint", picture);
+    if (!hint)
         return nullptr;
-    }
     hint->setScale(scale);
     hint->setAnchorPoint(anchor);
     hint->setPosition(position);

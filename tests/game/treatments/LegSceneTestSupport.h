@@ -1,0 +1,158 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/SalonApp.h"
+#include "engine/base/Array.h"
+#include "engine/base/Vec2.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/RecordingAudioBackend.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/core/CoreTestSupport.h"
+#include "salon/GR_PromptSp.h"
+#include "spritekit/KVTouchableSprite.h"
+#include "support/NodeFinder.h"
+#include "support/ScriptedHttpTransport.h"
+#include "support/TestHost.h"
+#include "treatments/GR_LegScene.h"
+
+// Helpers of the leg scene's tests; header-only, so each test program carries its own.
+namespace legtest {
+
+constexpr int kFramesPerSecond = 60;
+const engine::Color3B kTint(50, 50, 50);
+
+inline int framesFor(double seconds) {
+    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+inline engine::Vec2 worldPoint(const engine::Node* node, const engine::Vec2& ownPoint) {
+    return node->convertToWorldSpace(ownPoint);
+}
+inline engine::Vec2 worldAnchor(const engine::Node* node) {
+    return worldPoint(node, node->getAnchorPointInPoints());
+}
+inline engine::Vec2 worldCentre(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return worldPoint(node, engine::Vec2(size.width / 2, size.height / 2));
+}
+// A point of `owner`'s space as seen in `space`.
+inline engine::Vec2 carried(const engine::Node* owner, const engine::Vec2& point, const engine::Node* space) {
+    return space->convertToNodeSpace(owner->convertToWorldSpace(point));
+}
+
+inline std::vector<engine::ParticleSystem*> bursts(engine::Node* node) {
+    std::vector<engine::ParticleSystem*> found;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* burst = dynamic_cast<engine::ParticleSystem*>(child))
+            found.push_back(burst);
+    }
+    return found;
+}
+
+inline std::vector<GR_PromptSp*> hintsUnder(engine::Node* root) {
+    return testsupport::NodeFinder::allOfType<GR_PromptSp>(root);
+}
+
+inline std::size_t effectsPlayed(const std::string& file) {
+    std::size_t count = 0;
+    for (const engine::AudioCall& call : coretest::sounds().callsOf(engine::AudioCallKind::PlayEffect))
+        count += call.file == file ? 1 : 0;
+    return count;
+}
+
+#define EXPECT_VEC2_NEAR(actual, expected, tolerance)                      \
+    do {                                                                   \
+        const engine::Vec2 actualPoint = (actual);                         \
+        const engine::Vec2 expectedPoint = (expected);                     \
+        EXPECT_NEAR(actualPoint.x, expectedPoint.x, tolerance) << #actual; \
+        EXPECT_NEAR(actualPoint.y, expectedPoint.y, tolerance) << #actual; \
+    } while (false)
+
+// The game launched headless, then the leg scene put on by a replace, as the intro does.
+//
+// Scene clock: e is the frame whose switch point entered the scene. What init started takes
+// its first action step in e + 1, so an action at time t is seen in frame e + 1 + 60 t
+// (stepToActionTime), and a timer of interval d first fires in frame e + 60 d.
+class LegSceneTest : public testing::Test {
+protected:
+    // Runs before launch: assets, Java side.
+    virtual void beforeLaunch() {}
+
+    void launchGame(const engine::Size& frame = engine::Size(640, 960)) {
+        // Unscripted requests fail at the next frame, so the launch settles at a known frame.
+        engine::HttpClient::getInstance()->setTransport(
+            std::make_shared<testsupport::ScriptedHttpTransport>());
+        beforeLaunch();
+        host.setFrameSize(frame);
+        ASSERT_TRUE(coretest::launchSalon(host));
+        host.step();
+    }
+    // Launches, scripts `draws` for the scene's set-up and enters the leg scene.
+    void openLeg(const engine::Size& frame = engine::Size(640, 960),
+                 const std::vector<uint32_t>& draws = {}) {
+        launchGame(frame);
+        host.random().clear();
+        host.random().scriptValues(draws);
+        engine::Scene* scene = GR_LegScene::scene();
+        ASSERT_NE(scene, nullptr);
+        host.director()->replaceScene(scene);
+        host.step();
+        entered = host.frame();
+        leg = host.findFirst<GR_LegScene>();
+        ASSERT_NE(leg, nullptr);
+    }
+    // An asset folder whose picture table lacks `missing`, so those pictures cannot be loaded.
+    void useAssetsWithout(const std::set<std::string>& missing) {
+        const std::string root = host.useTemporaryAssetRoot();
+        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
+        std::ofstream copy(root + "picture-sizes.tsv");
+        std::string line;
+        while (std::getline(table, line)) {
+            if (!missing.count(line.substr(0, line.find('\t'))))
+                copy << line << '\n';
+        }
+    }
+
+    uint64_t actionFrame(double seconds) const { return entered + 1 + framesFor(seconds); }
+    void stepToFrame(uint64_t frame) {
+        ASSERT_GE(frame, host.frame());
+        host.step(static_cast<int>(frame - host.frame()));
+    }
+    void stepToActionTime(double seconds) { stepToFrame(actionFrame(seconds)); }
+    // A tap delivered in the next frame, which is stepped.
+    void tap(const engine::Vec2& point) {
+        host.input().tap(point);
+        host.step();
+    }
+
+    KVTouchableSprite* tool(int step) const { return leg->toolArray.at(step); }
+    const engine::Vec2& home(int step) const { return leg->toolHomePositions.at(step); }
+    // Finishes `step` as its own last move would, then runs the hand-over.
+    void handOver(int step) {
+        leg->toolFinished[step] = true;
+        leg->afterToolMoveToTarget(tool(step));
+    }
+    // Page 3 on the tray and the second shower current, as after the mask.
+    void reachSecondShower() {
+        leg->moveInPageTool(3);
+        host.step(framesFor(0.3) + 1);
+    }
+
+    SalonApp app;
+    testsupport::TestHost host;
+    GR_LegScene* leg = nullptr;
+    uint64_t entered = 0;
+};
+
+}  // namespace legtest
