@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -18,7 +19,11 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
+#include "salon/GR_DisplayScene.h"
+#include "salon/GR_Element.h"
+#include "salon/GR_HallScene.h"
 #include "salon/GR_PromptSp.h"
 #include "spritekit/KVTouchableSprite.h"
 #include "support/NodeFinder.h"
@@ -69,6 +74,41 @@ inline std::size_t effectsPlayed(const std::string& file) {
     for (const engine::AudioCall& call : coretest::sounds().callsOf(engine::AudioCallKind::PlayEffect))
         count += call.file == file ? 1 : 0;
     return count;
+}
+
+inline engine::MenuItemImage* itemShowing(engine::Node* root, const std::string& picture) {
+    for (auto* item : testsupport::NodeFinder::allOfType<engine::MenuItemImage>(root)) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+        if (sprite && sprite->getTextureName() == picture)
+            return item;
+    }
+    return nullptr;
+}
+
+// On the result scene: done leads to the map, where stage 2 is open and the arrow points at it.
+inline void doneOpensStageTwo(testsupport::TestHost& host) {
+    ASSERT_NE(host.findFirst<GR_DisplayScene>(), nullptr);
+    engine::MenuItemImage* done = itemShowing(host.runningScene(), "common/ui_done.png");
+    ASSERT_NE(done, nullptr);
+    host.input().tap(worldCentre(done));
+    host.step(2);
+    GR_HallScene* map = host.findFirst<GR_HallScene>();
+    ASSERT_NE(map, nullptr);
+    for (int stage = 0; stage < 2; ++stage) {
+        std::vector<engine::Node*> buttons = testsupport::NodeFinder::where(
+            map, [stage](engine::Node* n) { return n->getTag() == GR_HallScene::kStageTagBase + stage; });
+        ASSERT_EQ(buttons.size(), 1u) << stage;
+        auto* button = dynamic_cast<engine::MenuItemImage*>(buttons[0]);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled()) << stage;
+        if (stage == 1) {
+            const std::vector<engine::Sprite*> arrows = host.findByPicture("ui_mapjt_1.png");
+            ASSERT_EQ(arrows.size(), 1u);
+            const engine::Vec2 corner = arrows[0]->convertToWorldSpace(engine::Vec2::ZERO);
+            EXPECT_NEAR(corner.x, worldCentre(button).x, 1e-2);
+            EXPECT_NEAR(corner.y, worldCentre(button).y, 1e-2);
+        }
+    }
 }
 
 #define EXPECT_VEC2_NEAR(actual, expected, tolerance)                      \
@@ -142,6 +182,21 @@ protected:
     void handOver(int step) {
         leg->toolFinished[step] = true;
         leg->afterToolMoveToTarget(tool(step));
+    }
+    // Over its first 0.7 s cycle the pulse goes down to `factor` of the scale it started from.
+    void expectPulsing(engine::Node* node, float factor) {
+        const float start = node->getScale();
+        ASSERT_GT(node->getNumberOfRunningActions(), 0u);
+        float smallest = start;
+        for (int i = 0; i <= framesFor(0.7); ++i) {
+            host.step();
+            smallest = std::min(smallest, node->getScale());
+        }
+        EXPECT_NEAR(smallest, start * factor, 1e-4);
+    }
+    void expectCurrent(KVTouchableSprite* t) {
+        EXPECT_TRUE(t->isTouchEnabled());
+        EXPECT_EQ(t->getColor(), engine::Color3B::WHITE);
     }
     // Page 3 on the tray and the second shower current, as after the mask.
     void reachSecondShower() {
