@@ -6,6 +6,7 @@
 #include "core/GameSharedService.h"
 #include "engine/platform/FailedLoads.h"
 #include "game/salon/RoadTestSupport.h"
+#include "game/salon/SalonJvmTestSupport.h"
 #include "game/treatments/LegSceneTestSupport.h"
 #include "salon/GR_SelectLevelTipLayer.h"
 #include "salon/GR_StartScene.h"
@@ -26,16 +27,7 @@ protected:
         ASSERT_NE(button, nullptr) << picture;
         tap(button);
     }
-    void videoCompletedOnJavaThread() {
-        jvm.runOnJavaThread([](JNIEnv* env) {
-            jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
-            ASSERT_NE(service, nullptr);
-            jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
-            ASSERT_NE(completed, nullptr);
-            env->CallStaticVoidMethod(service, completed);
-            env->DeleteLocalRef(service);
-        });
-    }
+    void videoCompletedOnJavaThread() { salontest::videoCompletedOnJavaThread(jvm); }
     static bool particleFilesFailed() {
         for (const std::string& name : engine::FailedLoads::getInstance().names()) {
             if (engine::FailedLoads::getInstance().contains("particle system", name) ||

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
+#include "game/salon/SalonWidgetTestSupport.h"
 #include "salon/GR_DisplayScene.h"
 #include "salon/GR_Element.h"
 #include "salon/GR_HallScene.h"
@@ -152,16 +152,8 @@ protected:
         leg = host.findFirst<GR_LegScene>();
         ASSERT_NE(leg, nullptr);
     }
-    // An asset folder whose picture table lacks `missing`, so those pictures cannot be loaded.
     void useAssetsWithout(const std::set<std::string>& missing) {
-        const std::string root = host.useTemporaryAssetRoot();
-        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-        std::ofstream copy(root + "picture-sizes.tsv");
-        std::string line;
-        while (std::getline(table, line)) {
-            if (!missing.count(line.substr(0, line.find('\t'))))
-                copy << line << '\n';
-        }
+        salontest::useAssetsWithout(host, missing);
     }
 
     uint64_t actionFrame(double seconds) const { return entered + 1 + framesFor(seconds); }

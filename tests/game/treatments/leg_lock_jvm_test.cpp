@@ -9,6 +9,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/ui/Menu.h"
+#include "game/salon/SalonJvmTestSupport.h"
 #include "game/treatments/LegSceneTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameReminder.h"
@@ -42,16 +43,7 @@ protected:
             names.push_back(call.name + (call.arguments.empty() ? "" : " " + call.arguments));
         return names;
     }
-    void videoCompletedOnJavaThread() {
-        jvm->runOnJavaThread([](JNIEnv* env) {
-            jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
-            ASSERT_NE(service, nullptr);
-            jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
-            ASSERT_NE(completed, nullptr);
-            env->CallStaticVoidMethod(service, completed);
-            env->DeleteLocalRef(service);
-        });
-    }
+    void videoCompletedOnJavaThread() { salontest::videoCompletedOnJavaThread(*jvm); }
     // Touch listeners of `node`.
     static std::vector<engine::EventListener*> listenersOf(const engine::Node* node) {
         std::vector<engine::EventListener*> found;
