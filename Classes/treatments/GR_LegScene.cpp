@@ -539,7 +539,7 @@ bool GR_LegScene::addBedAndLeg() {
 
 void GR_LegScene::initBody() {
     addFaceAndHairPatches();
-    startBlink();
+    restartBlink();
 }
 
 void GR_LegScene::addFaceAndHairPatches() {
@@ -555,16 +555,6 @@ void GR_LegScene::addFaceAndHairPatches() {
     hairPatch2 = addPicture(legBody, "leg_problem_dm_2_1.png", kHairPatchZ);
     if (hairPatch2)
         hairPatch2->setPosition(fromTop(287, 509));
-}
-
-void GR_LegScene::startBlink() {
-    playZhaYanAnimation(0);
-    scheduleBlink();
-}
-
-void GR_LegScene::scheduleBlink() {
-    const int interval = engine::RandomSource::getInstance().random(kBlinkShortest, kBlinkLongest);
-    schedule(timer_selector(GR_LegScene::playZhaYanAnimation), static_cast<float>(interval));
 }
 
 void GR_LegScene::initIll() {
@@ -808,10 +798,10 @@ void GR_LegScene::showPrompt(KVTouchableSprite* tool) {
     }
 }
 
-bool GR_LegScene::showHintRow(const HintRow& row) {
+void GR_LegScene::showHintRow(const HintRow& row) {
     GR_PromptSp*& slot = row.secondSlot ? prompt2 : prompt1;
     if (row.slotTested && slot)
-        return false;
+        return;
     engine::Node* parent = row.onToolLayer ? static_cast<engine::Node*>(toolLayer) : legBody;
     const int count = row.byCount ? toolStepCounts[row.step] : 0;
     const bool placed = !row.byCount || count < static_cast<int>(row.places.size()) || row.lastPlaceBeyond;
@@ -823,7 +813,7 @@ bool GR_LegScene::showHintRow(const HintRow& row) {
         engine::Node* owner = ownerNode(*this, place.owner);
         if (!owner) {
             engine::log("GR_LegScene: no hint for step %d: the node it points at is missing", row.step);
-            return false;
+            return;
         }
         from = ownPoint(owner, place.at, parent);
         to = ownPoint(owner, place.to, parent);
@@ -831,7 +821,7 @@ bool GR_LegScene::showHintRow(const HintRow& row) {
     GR_PromptSp* hint = addHint(row.picture, parent, row.scale, row.anchor, from,
                                 row.secondSlot ? kSecondHintTag : kFirstHintTag);
     if (!hint)
-        return false;
+        return;
     slot = hint;
     switch (row.motion) {
         case Motion::Blink:
@@ -848,7 +838,6 @@ bool GR_LegScene::showHintRow(const HintRow& row) {
                                          engine::MoveTo::create(kWaxFingerTime, from), nullptr)));
             break;
     }
-    return true;
 }
 
 void GR_LegScene::addTargetArrows(engine::Array* targets, bool onTarget, bool marked) {
@@ -958,7 +947,10 @@ void GR_LegScene::playZhaYanAnimation(float) {
 }
 
 void GR_LegScene::restartBlink() {
-    startBlink();
+    playZhaYanAnimation(0);
+    // A pending timer only takes the new interval and keeps its elapsed time.
+    const int interval = engine::RandomSource::getInstance().random(kBlinkShortest, kBlinkLongest);
+    schedule(timer_selector(GR_LegScene::playZhaYanAnimation), static_cast<float>(interval));
 }
 
 void GR_LegScene::playSmileAnimation() {

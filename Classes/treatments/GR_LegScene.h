@@ -217,8 +217,6 @@ private:
     void addDoneButton();
     bool addBedAndLeg();
     void addFaceAndHairPatches();
-    void startBlink();
-    void scheduleBlink();
     void addTrayTools();
     // A point given from the top of the leg picture, in its own space.
     engine::Vec2 fromTop(float x, float y) const;
@@ -228,7 +226,7 @@ private:
     void addBurst(engine::Node* target);
     void showFace(const char* picture);
 
-    bool showHintRow(const HintRow& row);
+    void showHintRow(const HintRow& row);
     void addTargetArrows(engine::Array* targets, bool onTarget, bool marked);
     GR_PromptSp* addHint(const char* picture, engine::Node* parent, float scale, const engine::Vec2& anchor,
                          const engine::Vec2& position, int tag);
