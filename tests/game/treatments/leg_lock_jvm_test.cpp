@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,8 @@ protected:
 
 TEST_F(LegJvm, AsksForTheBannerAtSetUpAndAtEveryEntryAndTakesTouchesOnce) {
     openLeg();
-    EXPECT_EQ(javaCalls("showInmobi"), 2u);
+    const std::vector<std::string> calls = javaCallNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showInmobi true"), 2);
     // One listener of its own, under the tools, which sit under the gift.
     EXPECT_EQ(listenersOf(leg).size(), 1u);
     EXPECT_LT(dispatchIndex(leg->miniGameButton->getParent()), dispatchIndex(leg->soapTool));

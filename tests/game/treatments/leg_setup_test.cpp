@@ -9,6 +9,7 @@
 #include "game/treatments/LegSceneTestSupport.h"
 #include "salon/GR_Element.h"
 #include "salon/GR_SelectLevelTipLayer.h"
+#include "salon/UI_GoToUnlockToolTipLayer.h"
 #include "sceneframework/TQBgLayer.h"
 
 using engine::Vec2;
@@ -191,6 +192,18 @@ TEST_F(LegWithoutPictures, WithoutTheHairPictureTheLegHasNoHairsAndTheTweezersNo
     leg->showPrompt(leg->tweezersTool);
     EXPECT_EQ(legtest::hintsUnder(host.runningScene()).size(), before);
     EXPECT_EQ(leg->promptArray->count(), 0);
+}
+
+TEST_F(LegWithoutPictures, WithoutTheTipsBoardTheLockStaysAndWithoutTheBurstThePulseRunsAlone) {
+    useAssetsWithout({"unlock/xiaobanzi1.png"});
+    openLeg();
+    EXPECT_TRUE(legtest::bursts(leg->soapTrayIcon).empty()) << "this asset folder has no particle files";
+    EXPECT_GT(leg->soapTrayIcon->getNumberOfRunningActions(), 0u);
+    leg->unlockFuncCallBack();
+    host.step();
+    EXPECT_EQ(host.findFirst<UI_GoToUnlockToolTipLayer>(), nullptr);
+    EXPECT_TRUE(host.logs().hasLine("GR_LegScene: the lotion's lock tip could not be built"));
+    EXPECT_NE(leg->lotionTool->getChildByTag(2050), nullptr);
 }
 
 }  // namespace
