@@ -22,11 +22,6 @@ namespace {
 
 class LegRoad : public roadtest::RoadJvmTest {
 protected:
-    void tapButton(const std::string& picture) {
-        engine::MenuItemImage* button = buttonShowing(picture);
-        ASSERT_NE(button, nullptr) << picture;
-        tap(button);
-    }
     void videoCompletedOnJavaThread() { salontest::videoCompletedOnJavaThread(jvm); }
     static bool particleFilesFailed() {
         for (const std::string& name : engine::FailedLoads::getInstance().names()) {

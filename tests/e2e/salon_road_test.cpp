@@ -17,15 +17,7 @@ using engine::Vec2;
 // map, the first stage's intro and the leg treatment.
 namespace {
 
-class SalonRoad : public roadtest::RoadTest {
-protected:
-    // Taps the button showing `picture` once it is on screen where it stays.
-    void tapButton(const std::string& picture) {
-        engine::MenuItemImage* button = buttonShowing(picture);
-        ASSERT_NE(button, nullptr) << picture;
-        tap(button);
-    }
-};
+using SalonRoad = roadtest::RoadTest;
 
 TEST_F(SalonRoad, FromTheTitleToTheFirstStagesTreatment) {
     launch(engine::Size(720, 1280));
