@@ -49,6 +49,14 @@ bool runsAlone(engine::Scene* scene) {
            testsupport::NodeFinder::allOfType<GR_SelectLevelTipLayer>(scene).empty();
 }
 
+// The underarm treatment runs with its own layer on the scene at z 4, above its tools.
+bool underarmRunsOverItsTools(engine::Scene* scene) {
+    std::vector<GR_UnderarmWaxingScene*> found =
+        testsupport::NodeFinder::allOfType<GR_UnderarmWaxingScene>(scene);
+    return runsAlone<GR_UnderarmWaxingScene>(scene) && found.front()->getParent() == scene &&
+           found.front()->getLocalZOrder() == GR_UnderarmWaxingScene::kSceneLayerZ;
+}
+
 struct Stage {
     int number;
     const char* bubble;
@@ -100,7 +108,7 @@ TEST_P(StageIntroOfStage, ShowsTheRequestAndHandsOverToItsTreatment) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageIntroOfStage,
                          testing::Values(Stage{1, "ui_smt_2.png", &runsAlone<GR_LegScene>},
-                                         Stage{2, "ui_smt_3.png", &runsAlone<GR_UnderarmWaxingScene>},
+                                         Stage{2, "ui_smt_3.png", &underarmRunsOverItsTools},
                                          Stage{3, "ui_smt_4.png", &runsAlone<GR_FaceCleanScene>},
                                          Stage{4, "ui_smt_5.png", &runsAlone<GR_FootSalonScene>}),
                          [](const testing::TestParamInfo<Stage>& info) {
