@@ -55,6 +55,18 @@ inline void expectNear(const Vec2& actual, const Vec2& expected, const std::stri
     EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
 }
 
+// Before launch: an asset folder holding only the picture table, without the rows of `missing`.
+inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::string>& missing) {
+    const std::string root = host.useTemporaryAssetRoot();
+    std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
+    std::ofstream copy(root + "picture-sizes.tsv");
+    std::string line;
+    while (std::getline(table, line)) {
+        if (!missing.count(line.substr(0, line.find('\t'))))
+            copy << line << '\n';
+    }
+}
+
 inline engine::RecordingAudioBackend& sounds() {
     return coretest::sounds();
 }
@@ -215,18 +227,6 @@ protected:
     virtual void beforeLaunch() {}
     // Runs right before the scene is built (the blink draws its pause there).
     virtual void beforeEntry() {}
-
-    // An asset folder whose picture table lacks `missing`.
-    void useAssetsWithout(const std::set<std::string>& missing) {
-        const std::string root = host.useTemporaryAssetRoot();
-        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-        std::ofstream copy(root + "picture-sizes.tsv");
-        std::string line;
-        while (std::getline(table, line)) {
-            if (!missing.count(line.substr(0, line.find('\t'))))
-                copy << line << '\n';
-        }
-    }
 
     // Steps to `frame` (which must not be past).
     void stepTo(uint64_t frame) {
