@@ -178,10 +178,12 @@ public:
         }
     }
 
-    // Uses every tool before `tag` and waits until `tag` is current; the band-aid is opened by
-    // the scene's unlock report when it is in the way.
+    // Uses every unfinished tool before `tag` and waits until `tag` is current; the band-aid is
+    // opened by the scene's unlock report when it is in the way.
     void playUpTo(int tag) {
         for (int t = Scene::kBathBrushTag; t < tag; ++t) {
+            if (scene()->toolFinished[t - Scene::kBathBrushTag])
+                continue;
             if (t == Scene::kBandAidTag)
                 scene()->unlockToolSucceeded(nullptr);
             ASSERT_TRUE(waitUntilCurrent(t)) << "tool " << t << " never became current";
