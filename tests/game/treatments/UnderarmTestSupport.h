@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <jni.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,10 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/RecordingAudioBackend.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
 #include "spritekit/KVTouchableSprite.h"
+#include "support/JvmHost.h"
 #include "support/NodeFinder.h"
 #include "support/ScriptedHttpTransport.h"
 #include "support/TestHost.h"
@@ -79,6 +82,18 @@ inline std::vector<uint64_t> playFrames(const std::string& file) {
             frames.push_back(call.frame);
     }
     return frames;
+}
+
+// The Java side's report of a finished video, from a Java thread of its own.
+inline void videoCompletedOnJavaThread(testsupport::JvmHost& jvm) {
+    jvm.runOnJavaThread([](JNIEnv* env) {
+        jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
+        ASSERT_NE(service, nullptr);
+        jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
+        ASSERT_NE(completed, nullptr);
+        env->CallStaticVoidMethod(service, completed);
+        env->DeleteLocalRef(service);
+    });
 }
 
 // Plays the treatment as a player does, with real touches through the host: picks each tool up
@@ -151,6 +166,28 @@ public:
             host_.input().touchEnded(at);
             host_.step();
         }
+    }
+
+    void tapBandAidIcon() {
+        host_.input().tap(worldAnchor(picture(kIcons[Scene::kBandAidTag - Scene::kBathBrushTag])));
+        host_.step();
+    }
+    // Taps the lock tip's main button (video or mini game) once its board is at full size.
+    void tapTipMainButton() {
+        host_.step(15);
+        engine::Sprite* board = picture("unlock/xiaobanzi1.png");
+        ASSERT_NE(board, nullptr);
+        for (auto* item : testsupport::NodeFinder::allOfType<engine::MenuItemImage>(board)) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+            if (sprite && sprite->getTextureName() == "unlock/gf1.png") {
+                const engine::Size& size = board->getContentSize();
+                host_.input().tap(board->getPosition() + item->getPosition() -
+                                  Vec2(size.width / 2, size.height / 2));
+                host_.step();
+                return;
+            }
+        }
+        FAIL() << "no main button on the tip";
     }
 
     bool waitUntilCurrent(int tag) {

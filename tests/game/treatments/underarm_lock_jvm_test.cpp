@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <jni.h>
-
 #include <string>
 #include <vector>
 
 #include "engine/events/EventListenerKeyboard.h"
-#include "engine/ui/MenuItemImage.h"
 #include "game/treatments/UnderarmTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "salon/UI_GoToUnlockToolTipLayer.h"
@@ -20,8 +17,6 @@ using underarmtest::Scene;
 // opened by a won mini game after the razor or by a video before it, and the gift's side trip.
 namespace {
 
-constexpr const char* kBoard = "unlock/xiaobanzi1.png";
-constexpr const char* kMainButton = "unlock/gf1.png";
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kGrey(50, 50, 50);
 
@@ -38,38 +33,6 @@ protected:
         return count;
     }
     std::size_t tips() const { return host.findAll<UI_GoToUnlockToolTipLayer>().size(); }
-    // Taps the band-aid's tray icon.
-    void tapBandAidIcon() {
-        host.input().tap(underarmtest::worldAnchor(icon(indexOf(Scene::kBandAidTag))));
-        host.step();
-    }
-    // Taps the tip's main button once the board is at full size.
-    void tapMainButton() {
-        host.step(15);
-        engine::Sprite* board = player.picture(kBoard);
-        ASSERT_NE(board, nullptr);
-        for (auto* item : testsupport::NodeFinder::allOfType<engine::MenuItemImage>(board)) {
-            auto* sprite = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-            if (sprite && sprite->getTextureName() == kMainButton) {
-                const engine::Size& size = board->getContentSize();
-                host.input().tap(board->getPosition() + item->getPosition() -
-                                 Vec2(size.width / 2, size.height / 2));
-                host.step();
-                return;
-            }
-        }
-        FAIL() << "no main button on the tip";
-    }
-    void videoCompletedOnJavaThread() {
-        jvm->runOnJavaThread([](JNIEnv* env) {
-            jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
-            ASSERT_NE(service, nullptr);
-            jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
-            ASSERT_NE(completed, nullptr);
-            env->CallStaticVoidMethod(service, completed);
-            env->DeleteLocalRef(service);
-        });
-    }
     bool bandAidIconPulses() const {
         engine::Sprite* bandAid = icon(indexOf(Scene::kBandAidTag));
         return bandAid->getColor() == kWhite && bandAid->getNumberOfRunningActions() > 0;
@@ -92,7 +55,7 @@ TEST_F(UnderarmJvm, TheBannerShowsTwiceAndTheBackKeyAsksOnceOrTwiceWithTheTipOpe
 
     player.playUpTo(Scene::kWaxStripTag);
     ASSERT_FALSE(HasFatalFailure());
-    tapBandAidIcon();
+    player.tapBandAidIcon();
     ASSERT_EQ(tips(), 1u);
     host.input().pressKey(engine::EventListenerKeyboard::KEY_BACK);
     host.step();
@@ -117,13 +80,13 @@ TEST_F(UnderarmJvm, AfterTheRazorTheLockHoldsEveryToolUntilAWonGameOpensTheBandA
     EXPECT_TRUE(bandAidIconPulses());
 
     const std::size_t buttonSounds = underarmtest::playFrames("sub_button.mp3").size();
-    tapBandAidIcon();
+    player.tapBandAidIcon();
     EXPECT_EQ(underarmtest::playFrames("sub_button.mp3").size(), buttonSounds + 1);
     ASSERT_EQ(tips(), 1u);
     UI_GoToUnlockToolTipLayer* tip = host.findFirst<UI_GoToUnlockToolTipLayer>();
     EXPECT_EQ(tip->getParent(), host.runningScene());
     EXPECT_EQ(tip->getLocalZOrder(), 130);
-    tapMainButton();
+    player.tapTipMainButton();
     EXPECT_EQ(globle_GameId, 2);
     EXPECT_EQ(targetScore, 500);
     EXPECT_EQ(host.sceneStack().size(), 2u);
@@ -142,11 +105,11 @@ TEST_F(UnderarmJvm, AVideoBeforeTheRazorOpensTheBandAidOnlyAtTheRazorsHandOver) 
     player.playUpTo(Scene::kWaxStripTag);
     ASSERT_FALSE(HasFatalFailure());
     jvm->scriptBoolean("isCacheRewardedVideo", true);
-    tapBandAidIcon();
+    player.tapBandAidIcon();
     ASSERT_EQ(tips(), 1u);
-    tapMainButton();
+    player.tapTipMainButton();
     EXPECT_EQ(javaCalls("loadRewardedVideo"), 1u);
-    videoCompletedOnJavaThread();
+    underarmtest::videoCompletedOnJavaThread(*jvm);
     ASSERT_TRUE(host.stepUntil([&] { return tips() == 0; }, 60));
     EXPECT_EQ(player.picture("unlock/gficon.png"), nullptr);
     EXPECT_FALSE(tool(Scene::kBandAidTag)->isTouchEnabled());
