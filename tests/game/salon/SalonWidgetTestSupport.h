@@ -43,6 +43,29 @@ inline std::size_t effectsPlayed(const std::string& file) {
     return count;
 }
 
+// Before launch: an asset folder holding only the picture table, without the rows of `missing`,
+// so those pictures cannot be loaded.
+inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::string>& missing) {
+    const std::string root = host.useTemporaryAssetRoot();
+    std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
+    std::ofstream copy(root + "picture-sizes.tsv");
+    std::string line;
+    while (std::getline(table, line)) {
+        if (!missing.count(line.substr(0, line.find('\t'))))
+            copy << line << '\n';
+    }
+}
+
+// Launches the game on a 640 x 960 frame and steps its first frame. Unscripted requests fail at
+// the next frame, so the launch's configuration requests settle at a known frame and counts of
+// live objects stay exact.
+inline void launchOnQuietNetwork(testsupport::TestHost& host) {
+    engine::HttpClient::getInstance()->setTransport(std::make_shared<testsupport::ScriptedHttpTransport>());
+    host.setFrameSize({640, 960});
+    ASSERT_TRUE(coretest::launchSalon(host));
+    host.step();
+}
+
 // The game launched on a 640 x 960 frame with a treatment stand-in running, and a probe beneath
 // its widgets that claims and swallows whatever reaches it.
 //
@@ -51,14 +74,8 @@ inline std::size_t effectsPlayed(const std::string& file) {
 class SalonWidgetTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Unscripted requests fail at the next frame, so the launch's configuration requests
-        // settle at a known frame and counts of live objects stay exact.
-        engine::HttpClient::getInstance()->setTransport(
-            std::make_shared<testsupport::ScriptedHttpTransport>());
         beforeLaunch();
-        host.setFrameSize({640, 960});
-        ASSERT_TRUE(coretest::launchSalon(host));
-        host.step();
+        ASSERT_NO_FATAL_FAILURE(launchOnQuietNetwork(host));
         host.director()->replaceScene(testsupport::TreatmentHost::scene());
         host.step();
         treatment = host.findFirst<testsupport::TreatmentHost>();
@@ -68,16 +85,8 @@ protected:
 
     // Runs before launch: assets, Java side.
     virtual void beforeLaunch() {}
-    // An asset folder whose picture table lacks `missing`, so those pictures cannot be loaded.
     void useAssetsWithout(const std::set<std::string>& missing) {
-        const std::string root = host.useTemporaryAssetRoot();
-        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-        std::ofstream copy(root + "picture-sizes.tsv");
-        std::string line;
-        while (std::getline(table, line)) {
-            if (!missing.count(line.substr(0, line.find('\t'))))
-                copy << line << '\n';
-        }
+        salontest::useAssetsWithout(host, missing);
     }
 
     void startClock() { zeroFrame = host.frame() + 1; }

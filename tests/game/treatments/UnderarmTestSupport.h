@@ -1,29 +1,24 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <jni.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/SalonApp.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/RecordingAudioBackend.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
+#include "game/salon/SalonJvmTestSupport.h"
 #include "spritekit/KVTouchableSprite.h"
 #include "support/JvmHost.h"
 #include "support/NodeFinder.h"
-#include "support/ScriptedHttpTransport.h"
 #include "support/TestHost.h"
 #include "treatments/GR_UnderarmWaxingScene.h"
 
@@ -31,6 +26,8 @@
 namespace underarmtest {
 
 using engine::Vec2;
+using salontest::useAssetsWithout;
+using salontest::videoCompletedOnJavaThread;
 using Scene = GR_UnderarmWaxingScene;
 
 constexpr int kFramesPerSecond = 60;
@@ -58,18 +55,6 @@ inline void expectNear(const Vec2& actual, const Vec2& expected, const std::stri
     EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
 }
 
-// Before launch: an asset folder holding only the picture table, without the rows of `missing`.
-inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::string>& missing) {
-    const std::string root = host.useTemporaryAssetRoot();
-    std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-    std::ofstream copy(root + "picture-sizes.tsv");
-    std::string line;
-    while (std::getline(table, line)) {
-        if (!missing.count(line.substr(0, line.find('\t'))))
-            copy << line << '\n';
-    }
-}
-
 inline engine::RecordingAudioBackend& sounds() {
     return coretest::sounds();
 }
@@ -82,18 +67,6 @@ inline std::vector<uint64_t> playFrames(const std::string& file) {
             frames.push_back(call.frame);
     }
     return frames;
-}
-
-// The Java side's report of a finished video, from a Java thread of its own.
-inline void videoCompletedOnJavaThread(testsupport::JvmHost& jvm) {
-    jvm.runOnJavaThread([](JNIEnv* env) {
-        jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
-        ASSERT_NE(service, nullptr);
-        jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
-        ASSERT_NE(completed, nullptr);
-        env->CallStaticVoidMethod(service, completed);
-        env->DeleteLocalRef(service);
-    });
 }
 
 // Plays the treatment as a player does, with real touches through the host: picks each tool up
@@ -114,6 +87,15 @@ public:
     engine::Sprite* arm() const { return picture("arm_body.png"); }
     engine::Sprite* picture(const std::string& name, std::size_t nth = 0) const {
         std::vector<engine::Sprite*> found = host_.findByPicture(name);
+        return nth < found.size() ? found[nth] : nullptr;
+    }
+    // The `nth` child of the arm showing `name`.
+    engine::Sprite* onArm(const std::string& name, std::size_t nth = 0) const {
+        std::vector<engine::Sprite*> found;
+        for (engine::Sprite* sprite : host_.findByPicture(name)) {
+            if (sprite->getParent() == arm())
+                found.push_back(sprite);
+        }
         return nth < found.size() ? found[nth] : nullptr;
     }
     // The target of every tool: the redness overlay's box, in window space.
@@ -247,13 +229,8 @@ private:
 class UnderarmTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Unscripted requests fail at the next frame, so the launch's requests settle quietly.
-        engine::HttpClient::getInstance()->setTransport(
-            std::make_shared<testsupport::ScriptedHttpTransport>());
         beforeLaunch();
-        host.setFrameSize({640, 960});
-        ASSERT_TRUE(coretest::launchSalon(host));
-        host.step();
+        ASSERT_NO_FATAL_FAILURE(salontest::launchOnQuietNetwork(host));
         beforeEntry();
         engine::Scene* treatment = Scene::createScene();
         ASSERT_NE(treatment, nullptr);

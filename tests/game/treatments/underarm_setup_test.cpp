@@ -19,12 +19,7 @@ namespace {
 class UnderarmSetUp : public underarmtest::UnderarmTest {
 protected:
     engine::Sprite* armChild(const char* picture, std::size_t nth = 0) const {
-        std::vector<engine::Sprite*> found;
-        for (engine::Sprite* sprite : host.findByPicture(picture)) {
-            if (sprite->getParent() == player.arm())
-                found.push_back(sprite);
-        }
-        return nth < found.size() ? found[nth] : nullptr;
+        return player.onArm(picture, nth);
     }
     float armHeight() const { return player.arm()->getContentSize().height; }
 };

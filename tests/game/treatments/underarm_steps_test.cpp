@@ -24,12 +24,7 @@ protected:
         return redness->getParent()->convertToWorldSpace(redness->getPosition());
     }
     engine::Sprite* onArm(const char* picture, std::size_t nth = 0) const {
-        std::vector<engine::Sprite*> found;
-        for (engine::Sprite* sprite : host.findByPicture(picture)) {
-            if (sprite->getParent() == player.arm())
-                found.push_back(sprite);
-        }
-        return nth < found.size() ? found[nth] : nullptr;
+        return player.onArm(picture, nth);
     }
     // The arm's overlays, found by the pictures they show at the start.
     void rememberOverlays() {
