@@ -5,6 +5,7 @@
 #include "game/salon/RoadTestSupport.h"
 #include "game/treatments/UnderarmTestSupport.h"
 #include "salon/GR_SelectLevelTipLayer.h"
+#include "salon/UI_GoToUnlockToolTipLayer.h"
 
 using engine::Vec2;
 using underarmtest::Scene;
@@ -55,6 +56,24 @@ TEST_F(UnderarmWithoutClippings, TheScissorsStillSnipAndHandOver) {
                   "GR_UnderarmWaxingScene: picture \"arm_problem_mao.png\" cannot be loaded; left out"),
               3u);
     EXPECT_EQ(underarmtest::playFrames("jianzi.mp3").size(), 1u);
+}
+
+// Without the tip's board the tool tip cannot be made, so a tap on the badge only sounds.
+class UnderarmWithoutTheTipBoard : public underarmtest::UnderarmTest {
+protected:
+    void beforeLaunch() override { underarmtest::useAssetsWithout(host, {"unlock/xiaobanzi1.png"}); }
+};
+
+TEST_F(UnderarmWithoutTheTipBoard, ABadgeTapOpensNothingAndTheBadgeStays) {
+    player.playUpTo(Scene::kWaxStripTag);
+    ASSERT_FALSE(HasFatalFailure());
+    player.tapBandAidIcon();
+    EXPECT_EQ(underarmtest::playFrames("sub_button.mp3").size(), 1u);
+    EXPECT_EQ(host.logs().countLines("GR_UnderarmWaxingScene: the band-aid's lock tip could not be built"),
+              1u);
+    EXPECT_EQ(host.findFirst<UI_GoToUnlockToolTipLayer>(), nullptr);
+    EXPECT_NE(player.picture("unlock/gficon.png"), nullptr);
+    EXPECT_TRUE(player.isCurrent(Scene::kWaxStripTag));
 }
 
 class UnderarmOutOfRange : public underarmtest::UnderarmTest {};
