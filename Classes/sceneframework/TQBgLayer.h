@@ -34,9 +34,9 @@ public:
 
 protected:
     TQBgLayer() = default;
+    static engine::Texture2D* textureForFile(const char* file);
 
 private:
-    static engine::Texture2D* textureForFile(const char* file);
 
     // A child of the layer; null when the picture could not be loaded.
     engine::Sprite* backgroundSprite = nullptr;
