@@ -37,7 +37,6 @@ protected:
     static engine::Texture2D* textureForFile(const char* file);
 
 private:
-
     // A child of the layer; null when the picture could not be loaded.
     engine::Sprite* backgroundSprite = nullptr;
 };

@@ -13,8 +13,8 @@ constexpr int kAlignCentre = 1;
 
 }  // namespace
 
-engine::Sprite* KVImageLabelRow::makeGlyph(const engine::Dictionary* names, char character, bool fromImageFile,
-                                           const char* owner, const std::string& text) {
+engine::Sprite* KVImageLabelRow::makeGlyph(const engine::Dictionary* names, char character,
+                                           bool fromImageFile, const char* owner, const std::string& text) {
     const std::string key(1, character);
     const auto* name = names->objectForKeyAs<engine::String>(key);
     if (!name) {

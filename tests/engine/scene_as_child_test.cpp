@@ -114,7 +114,8 @@ TEST_F(SceneAsChild, PushingOrReplacingWithAParentedSceneLeavesTheStackAndLogsOn
     EXPECT_EQ(host.sceneStack(), std::vector<Scene*>{parent});
     EXPECT_EQ(host.runningScene(), parent);
     EXPECT_EQ(overlay->getParent(), parent);
-    EXPECT_EQ(host.logs().countLines("engine: pushScene refused a scene that is a child of another node"), 1u);
+    EXPECT_EQ(host.logs().countLines("engine: pushScene refused a scene that is a child of another node"),
+              1u);
     EXPECT_EQ(host.logs().countLines("engine: replaceScene refused a scene that is a child of another node"),
               1u);
 }

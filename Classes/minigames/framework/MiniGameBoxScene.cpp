@@ -104,7 +104,8 @@ bool MiniGameBoxScene::init() {
     panel = MiniGameUtil::addPicture(backdrop, common("boxBar.png"), {design.width / 2, design.height / 2});
     if (panel) {
         panelSize = panel->getContentSize();
-        MiniGameUtil::addPicture(panel, common("choose.png"), {panelSize.width / 2, 0.84f * panelSize.height});
+        MiniGameUtil::addPicture(panel, common("choose.png"),
+                                 {panelSize.width / 2, 0.84f * panelSize.height});
         addDoneButton();
         panel->setScale(kPanelStartScale);
         panel->runAction(engine::ScaleTo::create(kPopTime, 1.0f));
@@ -221,8 +222,9 @@ void MiniGameBoxScene::showOutcome() {
     doneMenu->setVisible(true);
     doneMenu->setOpacity(0);
     doneMenu->runAction(engine::FadeTo::create(kOutcomeFadeTime, 255));
-    if (engine::Sprite* outcome = MiniGameUtil::addPicture(panel, common(won ? "congrat.png" : "sorry.png"),
-                                                           {panelSize.width / 2, 0.72f * panelSize.height}, 1)) {
+    if (engine::Sprite* outcome =
+            MiniGameUtil::addPicture(panel, common(won ? "congrat.png" : "sorry.png"),
+                                     {panelSize.width / 2, 0.72f * panelSize.height}, 1)) {
         outcome->setOpacity(0);
         outcome->runAction(engine::FadeTo::create(kOutcomeFadeTime, 255));
     }
@@ -238,8 +240,8 @@ void MiniGameBoxScene::showPrize() {
         engine::log("MiniGameBoxScene: no prize record; the box holds nothing");
         return;
     }
-    if (engine::Sprite* picture =
-            MiniGameUtil::addPicture(panel, prize->getPicName(), {panelSize.width / 2, panelSize.height / 2}, 2)) {
+    if (engine::Sprite* picture = MiniGameUtil::addPicture(panel, prize->getPicName(),
+                                                           {panelSize.width / 2, panelSize.height / 2}, 2)) {
         picture->setOpacity(0);
         picture->setScale(kPrizeStartScale);
         picture->runAction(engine::Spawn::create(engine::FadeTo::create(kOutcomeFadeTime, 255),

@@ -37,9 +37,9 @@ void MiniGameImageLabelSprite::setTextWithSpace(const std::string& text, float s
     sprites->removeAllObjects();
     removeAllChildrenWithCleanup(true);
     for (char character : text) {
-        if (engine::Sprite* glyph =
-                KVImageLabelRow::makeGlyph(imageNames, character, fileType == kMiniGameImageLabelSpriteFileTypeImage,
-                                           "MiniGameImageLabelSprite", text))
+        if (engine::Sprite* glyph = KVImageLabelRow::makeGlyph(
+                imageNames, character, fileType == kMiniGameImageLabelSpriteFileTypeImage,
+                "MiniGameImageLabelSprite", text))
             sprites->addObject(glyph);
     }
     setAnchorPoint(engine::Vec2::ZERO);

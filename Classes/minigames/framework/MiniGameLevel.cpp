@@ -65,8 +65,9 @@ bool MiniGameLevel::init() {
         const engine::Size& size = panel->getContentSize();
         MiniGameUtil::addPicture(panel, common("lzi.png"), {size.width / 2, 0.7f * size.height});
         showLevel({0.64f * size.width, 0.39f * size.height}, panel);
-        if (engine::MenuItemImage* ok = MiniGameUtil::createButton(common("mok1.png"), common("mok2.png"), this,
-                                                                   menu_handler(MiniGameLevel::actionEndCallback))) {
+        if (engine::MenuItemImage* ok =
+                MiniGameUtil::createButton(common("mok1.png"), common("mok2.png"), this,
+                                           menu_handler(MiniGameLevel::actionEndCallback))) {
             ok->setPosition(size.width / 2, 0.2f * size.height);
             engine::Menu* menu = engine::Menu::createWithItem(ok);
             menu->setPosition(engine::Vec2::ZERO);
@@ -88,7 +89,8 @@ void MiniGameLevel::showLevel(const engine::Vec2& place, engine::Node* panel) {
         return;
     }
     levelLabel->setTextWithSpace(std::to_string(needLevel[globle_GameId - 1]), 0,
-                                 kMiniGameImageLabelSpriteFileTypeImage, kMiniGameImageLabelSpriteTextAlignmentLeft);
+                                 kMiniGameImageLabelSpriteFileTypeImage,
+                                 kMiniGameImageLabelSpriteTextAlignmentLeft);
 }
 
 void MiniGameLevel::actionEndCallback(engine::Ref*) {

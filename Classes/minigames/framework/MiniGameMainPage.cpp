@@ -108,7 +108,8 @@ bool MiniGameMainPage::init() {
 }
 
 void MiniGameMainPage::layOutTopBar() {
-    engine::Sprite* bar = MiniGameUtil::addPicture(topBarLayer, common("bar1.png"), engine::Vec2::ZERO, kBarZOrder);
+    engine::Sprite* bar =
+        MiniGameUtil::addPicture(topBarLayer, common("bar1.png"), engine::Vec2::ZERO, kBarZOrder);
     if (!bar)
         return;
     const engine::Size& size = bar->getContentSize();
@@ -136,13 +137,14 @@ void MiniGameMainPage::addCoinCounter(engine::Sprite* bar) {
     coinLabel->setTextWithSpace(std::to_string(shownCoins), 0, kMiniGameImageLabelSpriteFileTypeImage,
                                 kMiniGameImageLabelSpriteTextAlignmentLeft);
     counter->addChild(coinLabel);
-    coinAim = bar->convertToWorldSpace(engine::Vec2(barSize.width / 2 - 0.32f * size.width, barSize.height / 2));
+    coinAim =
+        bar->convertToWorldSpace(engine::Vec2(barSize.width / 2 - 0.32f * size.width, barSize.height / 2));
     counter->setVisible(false);
 }
 
 void MiniGameMainPage::addCloseButton(engine::Sprite* bar) {
-    engine::MenuItemImage* close = MiniGameUtil::createButton(common("guanbi1.png"), common("guanbi2.png"), this,
-                                                              menu_handler(MiniGameMainPage::closeMainPage));
+    engine::MenuItemImage* close = MiniGameUtil::createButton(
+        common("guanbi1.png"), common("guanbi2.png"), this, menu_handler(MiniGameMainPage::closeMainPage));
     if (!close)
         return;
     const engine::Size& barSize = bar->getContentSize();

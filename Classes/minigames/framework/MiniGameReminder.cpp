@@ -118,19 +118,22 @@ void MiniGameReminder::initReminderLayer() {
 
 // The bar with the game's name at its left end and start at its right end; its height.
 float MiniGameReminder::addBar() {
-    engine::Sprite* bar = MiniGameUtil::addPicture(topBarLayer, common("bar1.png"), engine::Vec2::ZERO, kBarZOrder);
+    engine::Sprite* bar =
+        MiniGameUtil::addPicture(topBarLayer, common("bar1.png"), engine::Vec2::ZERO, kBarZOrder);
     if (!bar)
         return 0.0f;
     const engine::Size& size = bar->getContentSize();
     bar->setPosition(designSize.width / 2, designSize.height - size.height / 2);
     bar->setScaleX(designSize.width / size.width);
-    if (engine::Sprite* nameBar = MiniGameUtil::addPicture(bar, common("gamenamebar.png"), engine::Vec2::ZERO)) {
+    if (engine::Sprite* nameBar =
+            MiniGameUtil::addPicture(bar, common("gamenamebar.png"), engine::Vec2::ZERO)) {
         const engine::Size& nameSize = nameBar->getContentSize();
         nameBar->setPosition(nameSize.width / 2, size.height / 2);
-        MiniGameUtil::addPicture(nameBar, common(numbered("name", gameId)), {nameSize.width / 2, nameSize.height / 2});
+        MiniGameUtil::addPicture(nameBar, common(numbered("name", gameId)),
+                                 {nameSize.width / 2, nameSize.height / 2});
     }
-    if (engine::MenuItemImage* start = MiniGameUtil::createButton(common("start.png"), common("start1.png"), this,
-                                                                  menu_handler(MiniGameReminder::closeReminder))) {
+    if (engine::MenuItemImage* start = MiniGameUtil::createButton(
+            common("start.png"), common("start1.png"), this, menu_handler(MiniGameReminder::closeReminder))) {
         start->setPosition(size.width - start->getContentSize().width / 2, size.height / 2);
         engine::Menu* menu = engine::Menu::createWithItem(start);
         menu->setPosition(engine::Vec2::ZERO);
@@ -141,16 +144,17 @@ float MiniGameReminder::addBar() {
 
 // Practice: the instructions at 0.45 H. Salon: hanging from the bar, at 0.6.
 void MiniGameReminder::addBoard(bool hanging, float barHeight) {
-    const engine::Vec2 place = hanging ? engine::Vec2(designSize.width / 2, designSize.height - barHeight)
-                                       : engine::Vec2(designSize.width / 2, kPracticeBoardHeight * designSize.height);
+    const engine::Vec2 place =
+        hanging ? engine::Vec2(designSize.width / 2, designSize.height - barHeight)
+                : engine::Vec2(designSize.width / 2, kPracticeBoardHeight * designSize.height);
     engine::Sprite* board = MiniGameUtil::addPicture(topBarLayer, common("tsbar.png"), place);
     if (!board)
         return;
     if (hanging)
         board->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     const engine::Size& size = board->getContentSize();
-    if (engine::Sprite* instructions =
-            MiniGameUtil::addPicture(board, common(numbered("remind", gameId)), {size.width / 2, size.height / 2}))
+    if (engine::Sprite* instructions = MiniGameUtil::addPicture(board, common(numbered("remind", gameId)),
+                                                                {size.width / 2, size.height / 2}))
         instructions->setScale(kInstructionScale);
     if (hanging)
         board->setScale(kHangingBoardScale);
@@ -158,7 +162,8 @@ void MiniGameReminder::addBoard(bool hanging, float barHeight) {
 
 void MiniGameReminder::addCustomer() {
     const int customer = GameSharedService::getGameInstance()->getPeopleIndex();
-    engine::Sprite* portrait = MiniGameUtil::addPicture(topBarLayer, numbered("ui_smtr_", customer), engine::Vec2::ZERO);
+    engine::Sprite* portrait =
+        MiniGameUtil::addPicture(topBarLayer, numbered("ui_smtr_", customer), engine::Vec2::ZERO);
     if (!portrait)
         return;
     portrait->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
@@ -177,9 +182,10 @@ void MiniGameReminder::addBubble(engine::Sprite* portrait) {
     if (!bubble)
         return;
     bubble->setAnchorPoint(engine::Vec2::ZERO);
-    const char* textPicture = bubbleTextFor(GameSharedService::getGameInstance()->getUnlockStateOnPlayMiniGames());
-    if (engine::Sprite* text =
-            MiniGameUtil::addPicture(bubble, textPicture, {kTextInset, bubble->getContentSize().height / 2})) {
+    const char* textPicture =
+        bubbleTextFor(GameSharedService::getGameInstance()->getUnlockStateOnPlayMiniGames());
+    if (engine::Sprite* text = MiniGameUtil::addPicture(bubble, textPicture,
+                                                        {kTextInset, bubble->getContentSize().height / 2})) {
         text->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
         MiniGameImageLabelSprite* digits = MiniGameImageLabelSprite::node();
         for (char digit = '0'; digit <= '9'; ++digit)

@@ -38,7 +38,8 @@ engine::Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrol
 
     const engine::Size window = director->getWinSize();
     const float width = kMiniGameSizeDevice.width;
-    MiniGameScrollView* view = createWithSize(engine::Size(width, width * window.height / window.width), nullptr);
+    MiniGameScrollView* view =
+        createWithSize(engine::Size(width, width * window.height / window.width), nullptr);
     view->setTQDelegate(delegate);
     view->setAnchorPoint(engine::Vec2::ZERO);
     view->setPosition(engine::Vec2::ZERO);
@@ -47,7 +48,8 @@ engine::Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrol
     return layer;
 }
 
-MiniGameScrollView* MiniGameScrollView::createWithSize(const engine::Size& viewSize, engine::Node* container) {
+MiniGameScrollView* MiniGameScrollView::createWithSize(const engine::Size& viewSize,
+                                                       engine::Node* container) {
     return engine::createAutoreleasedWith<MiniGameScrollView>([&](MiniGameScrollView& view) {
         if (!view.initWithViewSize(viewSize, container))
             return false;
@@ -115,8 +117,9 @@ void MiniGameScrollView::addCells(engine::Node* container, int perRow, int rows)
                 continue;
             }
             item->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-            item->setPosition(static_cast<float>(j) * cellSize.width + cellSize.width / 2 + kColumnInset * design.width,
-                              static_cast<float>(rows - i) * cellSize.height + kRowLift * design.height);
+            item->setPosition(
+                static_cast<float>(j) * cellSize.width + cellSize.width / 2 + kColumnInset * design.width,
+                static_cast<float>(rows - i) * cellSize.height + kRowLift * design.height);
             items.push_back(item);
         }
     }

@@ -48,8 +48,8 @@ public:
 
     // A sprite of `file` at `position` on `parent`; null, with one log line naming the picture,
     // when it cannot be made (nothing is added then).
-    static engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const engine::Vec2& position,
-                                      int z = 0);
+    static engine::Sprite* addPicture(engine::Node* parent, const std::string& file,
+                                      const engine::Vec2& position, int z = 0);
     // A button of two pictures calling `handler` on `target`; null with one log line.
     static engine::MenuItemImage* createButton(const std::string& normal, const std::string& selected,
                                                engine::Ref* target, engine::MenuHandler handler);
