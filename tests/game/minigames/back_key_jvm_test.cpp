@@ -60,23 +60,24 @@ TEST_P(MiniGameBackKey, AsksForTheExitDialogOncePerPressAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, MiniGameBackKey,
-    testing::Values(Screen{"Hub", [](engine::Scene*) { push(MiniGameMainPage::scene(4, true)); }, "showAD(false)", 1},
-                    Screen{"PreGame",
-                           [](engine::Scene*) {
-                               globle_GameId = 3;
-                               push(MiniGameReminder::scene(3));
-                           },
-                           "showAD(false)", 1},
-                    Screen{"LevelPopUp",
-                           [](engine::Scene* over) {
-                               globle_GameId = 3;
-                               over->addChild(MiniGameLevel::scene(), 10);
-                           },
-                           // The title under it asks too.
-                           "showAD(true)", 2},
-                    // The prize box answers no key itself: only the title under it asks.
-                    Screen{"PrizeBox", [](engine::Scene* over) { over->addChild(MiniGameBoxScene::scene(1), 10); },
-                           "showAD(false)", 1}),
+    testing::Values(
+        Screen{"Hub", [](engine::Scene*) { push(MiniGameMainPage::scene(4, true)); }, "showAD(false)", 1},
+        Screen{"PreGame",
+               [](engine::Scene*) {
+                   globle_GameId = 3;
+                   push(MiniGameReminder::scene(3));
+               },
+               "showAD(false)", 1},
+        Screen{"LevelPopUp",
+               [](engine::Scene* over) {
+                   globle_GameId = 3;
+                   over->addChild(MiniGameLevel::scene(), 10);
+               },
+               // The title under it asks too.
+               "showAD(true)", 2},
+        // The prize box answers no key itself: only the title under it asks.
+        Screen{"PrizeBox", [](engine::Scene* over) { over->addChild(MiniGameBoxScene::scene(1), 10); },
+               "showAD(false)", 1}),
     [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 }  // namespace
