@@ -136,8 +136,9 @@ TEST_F(SalonRoadToMiniGames, AWonStageGameOpensTheStageAndTheToolTipTakesALossTh
     host.step(salontest::framesFor(2.0));
     ASSERT_EQ(treatment->callsTo("unlockToolSucceeded"), 1u);
     for (const auto& call : treatment->calls()) {
-        if (call.operation == "unlockToolSucceeded")
+        if (call.operation == "unlockToolSucceeded") {
             EXPECT_EQ(call.target, tool);
+        }
     }
 }
 

@@ -164,8 +164,9 @@ TEST_F(Popups, TheLevelPopUpShowsTheGamesLevelAndOkLeavesItsSceneNode) {
         MiniGameImageLabelSprite* label =
             testsupport::NodeFinder::allOfType<MiniGameImageLabelSprite>(level).at(0);
         EXPECT_EQ(minigametest::digitsOf(label), row.digits) << row.gameId;
-        if (row.gameId == 3)
+        if (row.gameId == 3) {
             EXPECT_TRUE(shows(common("shuzi2-5.png")));
+        }
         host.step(20);
         tap(centreOf(host.findByPicture(common("mok1.png")).at(0)));
         EXPECT_EQ(host.findFirst<MiniGameLevel>(), nullptr);
