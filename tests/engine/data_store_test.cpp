@@ -146,6 +146,22 @@ TEST_F(DataStore, ASetReplacesTheTypeAndDeleteRemoves) {
     EXPECT_TRUE(store->keys().empty());
 }
 
+TEST_F(DataStore, ADeletedKeyStaysDeletedAfterAFlushAndARelaunch) {
+    // As above: the child is the first launch, the parent the second.
+    int status = runInChildProcess([] {
+        UserDefault* store = UserDefault::getInstance();
+        store->setIntegerForKey("kept", 1);
+        store->setIntegerForKey("deleted", 2);
+        bool flushed = store->flush();
+        store->deleteValueForKey("deleted");
+        return flushed && store->flush() ? 0 : 1;
+    });
+    ASSERT_EQ(status, 0);
+
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"kept"});
+}
+
 TEST_F(DataStore, TheFileStaysWhereTheStoreWasFirstUsed) {
     UserDefault* store = UserDefault::getInstance();
     EXPECT_EQ(store->getFilePath(), writable() + ".kvstore");

@@ -64,6 +64,26 @@ protected:
     ConfigClock clock{host, network};
 };
 
+TEST_F(Responses, ARefreshUpToNinetySecondsAfterTheLastAttemptSendsNothing) {
+    cache("4", R"({"ads": {"ccbVersion": "7.1"}})", kListBody);
+    network.answerConfig("/android/config/1.2.ver.json", 200, R"({"ver": "4"})");
+    network.answerPromo("/android/7.1.json", 200, kListBody);
+    start();
+    const struct {
+        int64_t elapsed;
+        std::size_t sent;
+    } cases[] = {{89, 0}, {90, 0}, {91, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        refreshLater();  // the attempt the window counts from
+        const std::size_t before = network.sentTo(kVersionPath).size();
+        host.advanceWallClock(c.elapsed);
+        AppConfig::getInstance()->refreshConfig();
+        clock.frames(3);
+        EXPECT_EQ(network.sentTo(kVersionPath).size() - before, c.sent);
+    }
+}
+
 TEST_F(Responses, AnUnchangedVersionFetchesOnlyTheCachedListAndStartsANewCycle) {
     cache("4", R"({"ads": {"ccbVersion": "7.1"}})", kListBody);
     network.answerConfig("/android/config/1.2.ver.json", 200, R"({"ver": "4"})");
