@@ -271,6 +271,37 @@ TEST_F(DataStore, AFlushKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     }
 }
 
+TEST_F(DataStore, AFlushKilledBeforeItsRenameLeavesATemporaryFileTheNextOpeningRemoves) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("stable", "flushed before the crash");
+    ASSERT_TRUE(store->flush());
+    auto temporaryFiles = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(writable())) {
+            if (entry.path().filename().string().rfind("..kvstore.tmp-", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        files()->setBeforeRenameForTesting([](const std::string&) { ::raise(SIGKILL); });
+        store->setStringForKey("stable", "never renamed into place");
+        store->flush();
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_EQ(temporaryFiles().size(), 1u);
+
+    store->reloadFromDisk();
+    EXPECT_TRUE(temporaryFiles().empty());
+    EXPECT_EQ(store->getStringForKey("stable"), "flushed before the crash");
+    EXPECT_TRUE(engineLines().empty());
+}
+
 TEST_F(DataStore, ReadersOnOtherThreadsSeeWholeValues) {
     UserDefault* store = UserDefault::getInstance();
     store->setStringForKey("config", "{\"fixed\": true}");
