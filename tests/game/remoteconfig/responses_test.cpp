@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct AppConfigCase {
     const char* name;
     std::string body;
+    int status = 200;
 };
 
 std::ostream& operator<<(std::ostream& out, const AppConfigCase& c) {
@@ -157,9 +158,10 @@ class RejectedAppConfig : public Responses, public testing::WithParamInterface<A
 // and what it accepts is stored with its own version.
 TEST_P(RejectedAppConfig, StoresNothingAndTheNextRefreshAsksAgain) {
     network.answerConfig("/android/config/1.2.ver.json", 200, R"({"ver": "5"})");
-    network.answerConfig("/android/config/1.2.json", 200, GetParam().body);
+    network.answerConfig("/android/config/1.2.json", GetParam().status, GetParam().body);
     start();
     EXPECT_EQ(network.sentTo(kAppConfigPath).size(), 1u);
+    EXPECT_FALSE(host.logs().hasLineContaining("no body")) << "every body here has text";
     EXPECT_EQ(stored("kAppConfigVersionCache"), "(none)");
     EXPECT_EQ(stored("kAppConfigCache"), "(none)");
 
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Bodies, RejectedAppConfig,
                          testing::Values(AppConfigCase{"EmptyArray", "[]"},
                                          AppConfigCase{"NoAds", R"({"x": 1})"},
                                          AppConfigCase{"NullAds", R"({"ads": null})"},
-                                         AppConfigCase{"AdsAnArray", R"({"ads": []})"}),
+                                         AppConfigCase{"AdsAnArray", R"({"ads": []})"},
+                                         AppConfigCase{"NotFound", R"({"ads": {"stickee": true}})", 404}),
                          [](const testing::TestParamInfo<AppConfigCase>& info) { return info.param.name; });
 
 TEST_F(Responses, AConfigurationWithEmptyAdsIsAcceptedWithEveryDefault) {
