@@ -146,6 +146,8 @@ struct AppConfigCase {
     const char* name;
     std::string body;
     int status = 200;
+    // What the rejection says.
+    const char* line = "AppConfigAux: app configuration without an object \"ads\"; not read";
 };
 
 std::ostream& operator<<(std::ostream& out, const AppConfigCase& c) {
@@ -161,7 +163,7 @@ TEST_P(RejectedAppConfig, StoresNothingAndTheNextRefreshAsksAgain) {
     network.answerConfig("/android/config/1.2.json", GetParam().status, GetParam().body);
     start();
     EXPECT_EQ(network.sentTo(kAppConfigPath).size(), 1u);
-    EXPECT_FALSE(host.logs().hasLineContaining("no body")) << "every body here has text";
+    EXPECT_TRUE(host.logs().hasLine(GetParam().line));
     EXPECT_EQ(stored("kAppConfigVersionCache"), "(none)");
     EXPECT_EQ(stored("kAppConfigCache"), "(none)");
 
@@ -175,13 +177,14 @@ TEST_P(RejectedAppConfig, StoresNothingAndTheNextRefreshAsksAgain) {
     EXPECT_TRUE(AppConfig::getInstance()->getIsStickee());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, RejectedAppConfig,
-                         testing::Values(AppConfigCase{"EmptyArray", "[]"},
-                                         AppConfigCase{"NoAds", R"({"x": 1})"},
-                                         AppConfigCase{"NullAds", R"({"ads": null})"},
-                                         AppConfigCase{"AdsAnArray", R"({"ads": []})"},
-                                         AppConfigCase{"NotFound", R"({"ads": {"stickee": true}})", 404}),
-                         [](const testing::TestParamInfo<AppConfigCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, RejectedAppConfig,
+    testing::Values(AppConfigCase{"EmptyArray", "[]"}, AppConfigCase{"NoAds", R"({"x": 1})"},
+                    AppConfigCase{"NullAds", R"({"ads": null})"},
+                    AppConfigCase{"AdsAnArray", R"({"ads": []})"},
+                    AppConfigCase{"NotFound", R"({"ads": {"stickee": true}})", 404,
+                                  "AppConfigAux: app configuration not read (status 404)"}),
+    [](const testing::TestParamInfo<AppConfigCase>& info) { return info.param.name; });
 
 TEST_F(Responses, AConfigurationWithEmptyAdsIsAcceptedWithEveryDefault) {
     cache("3", R"({"ads": {"stickee": true, "HBannerShowTime": 8, "ccbVersion": "7.1"}})", "");
