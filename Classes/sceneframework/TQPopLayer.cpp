@@ -24,33 +24,20 @@ engine::Sprite* createDialogSprite(const char* file, const char* role) {
 }  // namespace
 
 TQPopLayer* TQPopLayer::create() {
-    auto* layer = new TQPopLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<TQPopLayer>();
 }
 
 TQPopLayer* TQPopLayer::createWithChildren(std::initializer_list<engine::Node*> children) {
-    auto* layer = new TQPopLayer();
-    if (!layer->initWithChildren(children)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleasedWith<TQPopLayer>(
+        [&](TQPopLayer& layer) { return layer.initWithChildren(children); });
 }
 
 TQPopLayer* TQPopLayer::create(const char* background, engine::Scene* scene, const char* titleBackground,
                                const char* backNormal, const char* backSelected, const char* closeNormal,
                                const char* closeSelected, const char* icon) {
-    auto* layer = new TQPopLayer();
-    if (!layer->init()) {
-        delete layer;
+    TQPopLayer* layer = engine::createAutoreleased<TQPopLayer>();
+    if (!layer)
         return nullptr;
-    }
     if (background)
         layer->placeBackground(background, scene);
     if (titleBackground && layer->setTitleBackground(titleBackground)) {
@@ -61,7 +48,6 @@ TQPopLayer* TQPopLayer::create(const char* background, engine::Scene* scene, con
         if (icon)
             layer->setIcon(icon);
     }
-    layer->autorelease();
     return layer;
 }
 

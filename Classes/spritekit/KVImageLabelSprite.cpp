@@ -7,13 +7,7 @@
 #include "engine/scene/Sprite.h"
 
 KVImageLabelSprite* KVImageLabelSprite::node() {
-    auto* label = new KVImageLabelSprite();
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::createAutoreleased<KVImageLabelSprite>();
 }
 
 KVImageLabelSprite::~KVImageLabelSprite() {
