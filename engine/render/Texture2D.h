@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/render/Image.h"
 
@@ -39,6 +40,8 @@ public:
     void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
 
 private:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Texture2D() = default;
 
     Image image_;
