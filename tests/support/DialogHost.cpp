@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/UI_LevelUpDialog.h"
 #include "dialogs/UI_SimpleLevelUpDialog.h"
 #include "engine/base/RefFactory.h"
 #include "engine/core/Director.h"
@@ -44,15 +45,23 @@ void DialogHost::purchaseCoinsClosed() {
     record("purchaseCoinsClosed");
 }
 
+namespace {
+
+template <class Dialog>
+std::string shownOrGone() {
+    const bool shown =
+        !NodeFinder::allOfType<Dialog>(engine::Director::getInstance()->getRunningScene()).empty();
+    return shown ? "still shown" : "gone";
+}
+
+}  // namespace
+
 void DialogHost::levelUpDialogClosed() {
-    record("levelUpDialogClosed");
+    record("levelUpDialogClosed", shownOrGone<UI_LevelUpDialog>());
 }
 
 void DialogHost::simpleLevelUpDialogClosed() {
-    const bool shown =
-        !NodeFinder::allOfType<UI_SimpleLevelUpDialog>(engine::Director::getInstance()->getRunningScene())
-             .empty();
-    record("simpleLevelUpDialogClosed", shown ? "still shown" : "gone");
+    record("simpleLevelUpDialogClosed", shownOrGone<UI_SimpleLevelUpDialog>());
 }
 
 void DialogHost::welcomeTalkClosed() {

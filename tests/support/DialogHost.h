@@ -37,8 +37,8 @@ namespace testsupport {
 //   EXPECT_EQ(caller->callsTo("potionPurchased"), 1u);
 //
 // A tool's purchase records the node as seen in the call (its description, and whether it has
-// a parent). A simple level-up banner's report also records whether a banner is still in the running
-// scene ("gone" or "still shown").
+// a parent). The level-up dialogs' reports record whether such a dialog is still in the
+// running scene ("still shown" or "gone").
 class DialogHost : public engine::Layer,
                    public UI_PurchasePotionDelegate,
                    public UI_PurchaseTabletDelegate,
