@@ -29,6 +29,7 @@ protected:
             jmethodID entry = env->GetStaticMethodID(service, method, "()V");
             ASSERT_NE(entry, nullptr);
             env->CallStaticVoidMethod(service, entry);
+            EXPECT_FALSE(env->ExceptionCheck());
             env->DeleteLocalRef(service);
         });
     }
@@ -41,6 +42,7 @@ protected:
         ASSERT_NE(set, nullptr);
         jstring path = env->NewStringUTF(folder.c_str());
         env->CallStaticVoidMethod(service, set, path);
+        EXPECT_FALSE(env->ExceptionCheck());
         env->DeleteLocalRef(path);
         env->DeleteLocalRef(service);
         host.step();
