@@ -55,7 +55,7 @@ protected:
         host.setFrameSize({640, 960});
         ASSERT_TRUE(coretest::launchSalon(host));
         host.step();
-        host.director()->replaceScene(testsupport::DialogHost::scene());
+        showCaller(testsupport::DialogHost::scene());
         host.step();
         caller = host.findFirst<testsupport::DialogHost>();
         ASSERT_NE(caller, nullptr);
@@ -64,6 +64,8 @@ protected:
 
     // Runs before launch: assets, Java side.
     virtual void beforeLaunch() {}
+    // How the caller's scene comes on: in place of the title by default.
+    virtual void showCaller(engine::Scene* scene) { host.director()->replaceScene(scene); }
     // An asset folder whose picture table lacks `missing`.
     void useAssetsWithout(const std::set<std::string>& missing) {
         const std::string root = host.useTemporaryAssetRoot();
