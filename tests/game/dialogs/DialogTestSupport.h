@@ -4,28 +4,23 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "core/SalonApp.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/Director.h"
 #include "engine/events/Touch.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/RecordingAudioBackend.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayerColor.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
+#include "game/core/LaunchedSalonTest.h"
 #include "sceneframework/TQPopLayer.h"
 #include "support/DialogHost.h"
 #include "support/NodeFinder.h"
-#include "support/ScriptedHttpTransport.h"
-#include "support/TestHost.h"
 #include "support/TouchProbe.h"
 
 // Helpers shared by the dialog tests; header-only, so each program carries its own.
@@ -43,18 +38,14 @@ inline engine::Vec2 centreOf(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }
 
-// The game launched on a 640 x 960 frame with a dialog caller running, and a probe beneath its
-// dialogs that claims and swallows whatever reaches it.
-class DialogTest : public testing::Test {
+// The game launched with a dialog caller running, and a probe beneath its dialogs that claims
+// and swallows whatever reaches it.
+class DialogTest : public coretest::LaunchedSalonTest {
 protected:
     void SetUp() override {
-        // Unscripted requests fail at the next frame, so counts of live objects stay exact.
-        engine::HttpClient::getInstance()->setTransport(
-            std::make_shared<testsupport::ScriptedHttpTransport>());
-        beforeLaunch();
-        host.setFrameSize({640, 960});
-        ASSERT_TRUE(coretest::launchSalon(host));
-        host.step();
+        LaunchedSalonTest::SetUp();
+        if (HasFatalFailure())
+            return;
         showCaller(testsupport::DialogHost::scene());
         host.step();
         caller = host.findFirst<testsupport::DialogHost>();
@@ -62,22 +53,8 @@ protected:
         beneath = std::make_unique<testsupport::TouchProbe>(caller, "beneath");
     }
 
-    // Runs before launch: assets, Java side.
-    virtual void beforeLaunch() {}
     // How the caller's scene comes on: in place of the title by default.
     virtual void showCaller(engine::Scene* scene) { host.director()->replaceScene(scene); }
-    // An asset folder whose picture table lacks `missing`.
-    void useAssetsWithout(const std::set<std::string>& missing) {
-        const std::string root = host.useTemporaryAssetRoot();
-        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-        std::ofstream copy(root + "picture-sizes.tsv");
-        std::string line;
-        while (std::getline(table, line)) {
-            if (!missing.count(line.substr(0, line.find('\t'))))
-                copy << line << '\n';
-        }
-    }
-
     // Adds what `make` returns to the caller in the next frame's input phase, as a tap's
     // callback would, and steps that frame; `opened` is its number.
     template <class Dialog>
@@ -152,8 +129,6 @@ protected:
         return host.findAll<Dialog>().size();
     }
 
-    SalonApp app;
-    testsupport::TestHost host;
     testsupport::DialogHost* caller = nullptr;
     std::unique_ptr<testsupport::TouchProbe> beneath;
     uint64_t opened = 0;
