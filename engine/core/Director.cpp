@@ -258,6 +258,8 @@ void Director::mainLoop(double dt) {
         drawFrame();
         enterPhase(FramePhase::EndOfFrame);
         runEndOfFrame();
+    } else if (drawsOnRequestOnly_ && drawRequested_) {
+        drawScene();
     }
     if (endRequested_)
         finishEnd();
@@ -288,9 +290,16 @@ std::vector<Node*> Director::sceneGraphOrder(bool includeHidden) const {
 }
 
 void Director::drawFrame() {
-    if (!renderer_)
-        return;
-    NodeDrawPass::drawFrame(*renderer_, sceneGraphOrder(false));
+    if (!drawsOnRequestOnly_ || drawRequested_)
+        drawScene();
+    else if (renderer_)
+        renderer_->skipFrame();
+}
+
+void Director::drawScene() {
+    drawRequested_ = false;
+    if (renderer_)
+        NodeDrawPass::drawFrame(*renderer_, sceneGraphOrder(false));
 }
 
 void Director::runEndOfFrame() {
