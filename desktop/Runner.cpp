@@ -155,6 +155,7 @@ bool Runner::launch() {
     director()->setRenderer(renderer_.get());
     // Off-screen, a frame nobody sees is not worth its drawing, by far the dearest part of it.
     director()->setDrawsOnRequestOnly(!windowed_ && !options_.drawEveryFrame);
+    director()->setDrawsFinalFrame(!options_.screenshot.empty());
     pointRemoteConfiguration();
     if (!app_.applicationDidFinishLaunching()) {
         say("the application did not finish launching");
@@ -178,10 +179,9 @@ bool Runner::runFrames() {
     while (!director()->hasEnded() && !isLastFrame()) {
         uint64_t frame = director()->getTotalFrames() + 1;
         pollWindow();
-        const bool ending = java_.isExitRequested();
-        if (ending)
+        if (java_.isExitRequested())
             director()->end();
-        if (isShown(frame, ending))
+        if (isShown(frame))
             director()->requestDraw();
         player_->beforeFrame(frame);
         director()->mainLoop(clock.nextFrame());
@@ -214,9 +214,10 @@ void Runner::saveRequestedScreenshot() const {
         say("screenshot saved: " + std::filesystem::absolute(path).string());
 }
 
-// Headless, only these frames are drawn: the script's screenshots and the one --screenshot saves.
-bool Runner::isShown(uint64_t frame, bool ending) const {
-    const bool last = ending || (frameLimit() != 0 && frame >= frameLimit());
+// Headless, only these frames are drawn: the script's screenshots and the one --screenshot saves
+// (the director adds a last frame that ends it before the limit).
+bool Runner::isShown(uint64_t frame) const {
+    const bool last = frameLimit() != 0 && frame >= frameLimit();
     return player_->takesScreenshotAfter(frame) || (last && !options_.screenshot.empty());
 }
 

@@ -52,8 +52,8 @@ private:
     bool runFrames();
     void pollWindow();
     void saveRequestedScreenshot() const;
-    // Whether `frame` is saved as a picture; `ending` when the run ends with it.
-    bool isShown(uint64_t frame, bool ending) const;
+    // Whether `frame` is saved as a picture.
+    bool isShown(uint64_t frame) const;
     // 0 for no limit.
     uint64_t frameLimit() const;
     bool isLastFrame() const;

@@ -258,7 +258,7 @@ void Director::mainLoop(double dt) {
         drawFrame();
         enterPhase(FramePhase::EndOfFrame);
         runEndOfFrame();
-    } else if (drawsOnRequestOnly_ && drawRequested_) {
+    } else if (drawsOnRequestOnly_ && isDrawWanted()) {
         drawScene();
     }
     if (endRequested_)
@@ -290,10 +290,14 @@ std::vector<Node*> Director::sceneGraphOrder(bool includeHidden) const {
 }
 
 void Director::drawFrame() {
-    if (!drawsOnRequestOnly_ || drawRequested_)
+    if (!drawsOnRequestOnly_ || isDrawWanted())
         drawScene();
     else if (renderer_)
         renderer_->skipFrame();
+}
+
+bool Director::isDrawWanted() const {
+    return drawRequested_ || (drawsFinalFrame_ && endRequested_);
 }
 
 void Director::drawScene() {

@@ -108,6 +108,9 @@ public:
     // frame's. A requested frame is shown, so while the animation is stopped it draws the frozen
     // scene right after its input phase.
     void requestDraw() { drawRequested_ = true; }
+    // Drawing on request, the frame the director ends with (end() called before its draw point)
+    // counts as requested, for hosts that save the last frame whoever ends the run.
+    void setDrawsFinalFrame(bool draws) { drawsFinalFrame_ = draws; }
     // Runs after each frame's draw with the renderer (screenshots and deferred saves).
     void addEndOfFrameTask(std::function<void()> task);
 
@@ -122,6 +125,7 @@ private:
     void runInputPhase();
     void switchScenes();
     void drawFrame();
+    bool isDrawWanted() const;
     void drawScene();
     void runEndOfFrame();
     void requestSwitch();
@@ -145,6 +149,7 @@ private:
     bool displayStats_ = false;
     bool drawsOnRequestOnly_ = false;
     bool drawRequested_ = false;
+    bool drawsFinalFrame_ = false;
     bool animationStopped_ = false;
     bool restartedSinceLastFrame_ = false;
     bool endRequested_ = false;

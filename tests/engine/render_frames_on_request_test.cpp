@@ -74,6 +74,27 @@ TEST(FramesOnRequest, OnlyRequestedFramesDrawWhileEveryOtherPhaseRuns) {
     EXPECT_TRUE(isNear(capture.pixelAt(Vec2(300, 300)), kRed));
 }
 
+TEST(FramesOnRequest, TheFrameThatEndsTheDirectorDrawsWhenTheHostSavesTheLastFrame) {
+    TestHost host;
+    ASSERT_TRUE(host.launchWithScene([] {
+        Scene* scene = Scene::create();
+        scene->addChild(square(kRed, Vec2(100, 100)));
+        return scene;
+    }));
+    ScreenCapture capture;
+    host.director()->setDrawsOnRequestOnly(true);
+    host.director()->setDrawsFinalFrame(true);
+    host.step(5);
+    EXPECT_FALSE(isNear(capture.pixelAt(Vec2(100, 100)), kRed)) << "nothing drawn yet";
+
+    // Ended by the game, unforeseen by the host.
+    host.atFrame(host.frame() + 1, FramePhase::Updates, [&] { host.director()->end(); });
+    host.step();
+
+    EXPECT_TRUE(host.director()->hasEnded());
+    EXPECT_TRUE(isNear(capture.pixelAt(Vec2(100, 100)), kRed));
+}
+
 TEST(FramesOnRequest, ARenderTargetCapturedInAnUndrawnFrameMatchesOneCapturedInADrawnFrame) {
     TestHost host;
     Scene* shown = nullptr;
