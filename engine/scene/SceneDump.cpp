@@ -94,12 +94,13 @@ std::string SceneDump::describe(const Node* node) {
 }
 
 std::string SceneDump::touchListeners(const Node* node) {
-    const std::vector<EventListener*> listeners =
-        Director::getInstance()->getEventDispatcher()->getListenersForTarget(
-            node, EventListener::Type::TouchOneByOne);
+    const EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     std::string states;
-    for (const EventListener* listener : listeners)
-        states += std::string(states.empty() ? " touch=" : ",") + (listener->isEnabled() ? "1" : "0");
+    for (EventListener::Type type :
+         {EventListener::Type::TouchOneByOne, EventListener::Type::TouchAllAtOnce}) {
+        for (const EventListener* listener : dispatcher->getListenersForTarget(node, type))
+            states += std::string(states.empty() ? " touch=" : ",") + (listener->isEnabled() ? "1" : "0");
+    }
     return states;
 }
 

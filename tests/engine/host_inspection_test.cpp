@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -42,13 +43,23 @@ engine::Scene* markerScene() {
     return scene;
 }
 
-// A listener that claims nothing, registered for `node`.
-engine::EventListenerTouchOneByOne* listenTo(engine::Node* node) {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [](engine::Touch*) { return false; };
+// Listeners that do nothing, registered for `node`.
+engine::EventListener* listenTo(engine::Node* node, engine::EventListener* listener) {
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                                   node);
     return listener;
+}
+
+engine::EventListener* listenOneByOne(engine::Node* node) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*) { return false; };
+    return listenTo(node, listener);
+}
+
+engine::EventListener* listenAllAtOnce(engine::Node* node) {
+    auto* listener = engine::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [](const std::vector<engine::Touch*>&) {};
+    return listenTo(node, listener);
 }
 
 }  // namespace
@@ -98,15 +109,16 @@ TEST(HostInspection, TreeDumpShowsEachNodesStateIndentedByDepth) {
     hidden->setOpacity(128);
     hidden->setColor(engine::Color3B(10, 20, 30));
     hidden->setAnchorPoint(engine::Vec2(0.25f, 1.0f));
-    listenTo(host.findByTagPath({3}));
-    listenTo(host.findByTagPath({3}))->setEnabled(false);
+    listenAllAtOnce(host.findByTagPath({3}));
+    listenOneByOne(host.findByTagPath({3}));
+    listenOneByOne(host.findByTagPath({3}))->setEnabled(false);
 
     EXPECT_EQ(host.dumpTree(),
               "running scene:\n"
               "engine::Scene tag=-1 pos=(0,0) world=(0,0) size=(720,1280) scale=(1,1) rot=0 visible=1 "
               "opacity=255 z=0 gz=0 running=1 anchor=(0.5,0.5) color=(255,255,255)\n"
               "  engine::Node tag=3 pos=(10,20) world=(10,20) size=(0,0) scale=(1,1) rot=0 visible=1 "
-              "opacity=255 z=0 gz=0 running=1 anchor=(0,0) color=(255,255,255) touch=1,0\n"
+              "opacity=255 z=0 gz=0 running=1 anchor=(0,0) color=(255,255,255) touch=1,0,1\n"
               "    (anonymous namespace)::Marker tag=8 pos=(0,0) world=(10,20) size=(0,0) scale=(1,1) rot=0 "
               "visible=1 opacity=255 z=-1 gz=0 running=1 anchor=(0,0) color=(255,255,255)\n"
               "    (anonymous namespace)::Marker tag=7 pos=(0,0) world=(10,20) size=(0,0) scale=(1,1) rot=0 "
