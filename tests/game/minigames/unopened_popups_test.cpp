@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "game/minigames/GameSceneTestSupport.h"
+#include "game/salon/RoadTestSupport.h"
+#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameCommomPopLayer.h"
 #include "minigames/framework/MiniGameCountDownLayer.h"
+#include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameMainPage.h"
+#include "minigames/framework/MiniGamePause.h"
 #include "minigames/framework/MiniGamePopLayer.h"
 #include "minigames/framework/MiniGamePropInfo.h"
 #include "minigames/framework/MiniGamePurchaseFinishedDelegate.h"
 #include "minigames/framework/MiniGamePurchasePopLayer.h"
+#include "minigames/framework/MiniGameResult.h"
+#include "minigames/framework/MiniGameResultLayer.h"
+#include "minigames/framework/MiniGameTapLayer.h"
 
 using minigametest::common;
 using minigametest::digitsOf;
@@ -112,6 +119,32 @@ TEST_F(UnopenedPopUps, WithoutGemsUnlockIsDisabledAndPlayOpensTheHub) {
     EXPECT_EQ(host.findAll<MiniGamePurchasePopLayer>().size(), 0u);
     EXPECT_NE(HubView(host.runningScene()).page(), nullptr);
     EXPECT_EQ(host.sceneStack().size(), 3u);
+}
+
+TEST_F(UnopenedPopUps, EveryPictureOfAGamesLifeLoads) {
+    isMiniGamePractice = false;
+    targetScore = 40;
+    engine::Scene* scene = gameScene;
+    host.director()->queueInputEvent([scene] {
+        scene->addChild(MiniGameCommomBgLayer::creatUILayer(true, 45), 20);
+        scene->addChild(MiniGameCountDownLayer::scene(nullptr), 20);
+        scene->addChild(MiniGameTapLayer::scene(nullptr), 20);
+        scene->addChild(MiniGameGameOver::scene(nullptr), 20);
+        for (int score : {40, 39}) {
+            scene->addChild(MiniGameResultLayer::scene(score, 0, 0), 20);
+            scene->addChild(MiniGameResult::scene(score, 0, 0), 20);
+        }
+        MiniGameSharedService::getGameInstance()->setPropInfoNode(MiniGamePropInfo::create());
+        for (int score : {40, 39})
+            scene->addChild(MiniGameResult::scene(score, 0, 0), 20);
+        scene->addChild(MiniGameCommomPopLayer::scene(MiniGamePropInfo::create()), 20);
+        scene->addChild(MiniGamePurchasePopLayer::scene(1, nullptr), 20);
+        scene->addChild(MiniGamePause::scene(), 20);
+        scene->addChild(MiniGameBgLayer::layerWithFile(MiniGameUtil::getBirdFlyPath("beijing.png").c_str()));
+        scene->addChild(MiniGameBgLayer::layerWithFile(MiniGameUtil::getBreakOutPath("bj.png").c_str()));
+    });
+    host.step(250);
+    EXPECT_EQ(roadtest::failedPictures(), std::vector<std::string>{});
 }
 
 TEST_F(UnopenedPopUps, AGameLayerThatCannotBeMadeGivesNoSceneAndOneLine) {
