@@ -37,16 +37,10 @@ class PracticePlay : public roadtest::RoadTest {
 protected:
     void TearDown() override { TestMiniGame::resetSettings(); }
     void tapCommon(const std::string& picture) { tapButton(common(picture)); }
-    // Start on the pre-game screen, then the game's count-down entering.
-    TestMiniGame* startShownGame() {
-        tap(roadtest::worldCentre(host.findByPicture(common("start.png")).at(0)));
-        host.stepUntil([this] { return find<TestMiniGame>() != nullptr; }, 40);
-        return find<TestMiniGame>();
-    }
     // Plays one run of game 5 with `taps` scoring taps, to its result pop-up; returns its frame.
     uint64_t playRun(HubView& hub, int taps) {
         tap(roadtest::worldCentre(hub.cell(5)));
-        TestMiniGame* game = startShownGame();
+        TestMiniGame* game = minigametest::startShownGame(host);
         EXPECT_NE(game, nullptr);
         if (!game)
             return 0;
@@ -75,28 +69,26 @@ TEST_F(PracticePlay, FromTheTitleThroughACountDownGameTwiceAndBack) {
     HubView hub(host.runningScene());
     ASSERT_NE(hub.grid(), nullptr);
 
-    uint64_t o = playRun(hub, 8);
-    auto* result = find<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(shownNumbers(result), (std::vector<std::string>{"80", "80"}));
-    host.store()->reloadFromDisk();
-    EXPECT_EQ(host.store()->getIntegerForKey("GAME_FISHING_HIGHSCORE"), 80);
-    host.step(static_cast<int>(o + 32 - host.frame()));
-    tapCommon("done1.png");
-    host.step();
-    EXPECT_EQ(host.runningScene(), hub.scene);
-
-    o = playRun(hub, 1);
-    result = find<MiniGameResult>();
-    ASSERT_NE(result, nullptr);
-    EXPECT_FALSE(result->isPassed());
-    EXPECT_EQ(shownNumbers(result), (std::vector<std::string>{"10", "80"}));
-    host.store()->reloadFromDisk();
-    EXPECT_EQ(host.store()->getIntegerForKey("GAME_FISHING_HIGHSCORE"), 80);
-    host.step(static_cast<int>(o + 32 - host.frame()));
-    tapCommon("done1.png");
-    host.step();
-    EXPECT_EQ(host.runningScene(), hub.scene);
+    struct Run {
+        int taps;
+        bool passed;
+        std::vector<std::string> shown;  // score, best
+    };
+    const Run runs[] = {{8, true, {"80", "80"}}, {1, false, {"10", "80"}}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.taps);
+        const uint64_t o = playRun(hub, run.taps);
+        auto* result = find<MiniGameResult>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->isPassed(), run.passed);
+        EXPECT_EQ(shownNumbers(result), run.shown);
+        host.store()->reloadFromDisk();
+        EXPECT_EQ(host.store()->getIntegerForKey("GAME_FISHING_HIGHSCORE"), 80);
+        host.step(static_cast<int>(o + 32 - host.frame()));
+        tapCommon("done1.png");
+        host.step();
+        EXPECT_EQ(host.runningScene(), hub.scene);
+    }
     tap(roadtest::worldCentre(hub.close()));
     host.step(36);
     EXPECT_EQ(host.runningScene(), title);
@@ -106,11 +98,6 @@ TEST_F(PracticePlay, FromTheTitleThroughACountDownGameTwiceAndBack) {
 
 class SalonPlay : public minigametest::GameSceneTest {
 protected:
-    TestMiniGame* startShownGame() {
-        tap(startButton());
-        host.stepUntil([this] { return game() != nullptr; }, 40);
-        return game();
-    }
     // Waits for the game over, presses OK and steps to where the result's buttons work.
     void toWorkingResult() {
         ASSERT_TRUE(host.stepUntil([this] { return host.findFirst<MiniGameGameOver>() != nullptr; }, 1300));
@@ -127,7 +114,7 @@ TEST_F(SalonPlay, AStageGameWonAtItsTargetStoresTheKeyAndOpensTheTip) {
     startClock();
     tapAtTime(1.3, mainButton("unlock/ul1.png"));
     host.step(40);
-    TestMiniGame* played = startShownGame();
+    TestMiniGame* played = minigametest::startShownGame(host);
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->seenGameId(), 4);
     targetScore = 40;
@@ -154,7 +141,7 @@ TEST_F(SalonPlay, AToolGameWithAPauseALossAQuitAndARestartedWinOpensTheTool) {
     startClock();
     tapAtTime(0.3, mainButton("unlock/gf1.png"));
     host.step(40);
-    TestMiniGame* played = startShownGame();
+    TestMiniGame* played = minigametest::startShownGame(host);
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->seenTarget(), 500);
     tap(Vec2(320, 400));  // the gate
@@ -177,7 +164,7 @@ TEST_F(SalonPlay, AToolGameWithAPauseALossAQuitAndARestartedWinOpensTheTool) {
     startClock();
     tapAtTime(0.1, mainButton("unlock/gf1.png"));
     host.step(40);
-    played = startShownGame();
+    played = minigametest::startShownGame(host);
     ASSERT_NE(played, nullptr);
     tap(Vec2(320, 400));
     tap(Vec2(320, 400));
