@@ -1354,12 +1354,20 @@ GR_PromptSp* GR_LegScene::shownPromptHolding(const Vec2& bodyPoint) const {
     return nullptr;
 }
 
+// The shown spot `tool` landed on, taken: the spot no longer counts and the drag ends.
+GR_PromptSp* GR_LegScene::landOnSpot(KVTouchableSprite* tool) {
+    GR_PromptSp* hint = shownPromptHolding(inBody(tool));
+    if (hint) {
+        hint->setShow(false);
+        tool->setTouchEnabled(false);
+    }
+    return hint;
+}
+
 void GR_LegScene::moveXiangZao(KVTouchableSprite* soap) {
-    GR_PromptSp* hint = shownPromptHolding(inBody(soap));
+    GR_PromptSp* hint = landOnSpot(soap);
     if (!hint)
         return;
-    hint->setShow(false);
-    soap->setTouchEnabled(false);
     playSmileAnimation();
     soap->runAction(engine::Sequence::create(snapAction(soap, hint, kSoapAngle), rub(kSoapRub, kSlowRub),
                                              callBack(this, &GR_LegScene::afterMoveTool), nullptr));
@@ -1367,26 +1375,19 @@ void GR_LegScene::moveXiangZao(KVTouchableSprite* soap) {
 }
 
 void GR_LegScene::moveJiaoShuiBang(KVTouchableSprite* cream) {
-    GR_PromptSp* hint = shownPromptHolding(inBody(cream));
+    GR_PromptSp* hint = landOnSpot(cream);
     if (!hint)
         return;
-    hint->setShow(false);
-    cream->setTouchEnabled(false);
     ++toolStepCounts[kCreamStep];
     rubSpot(cream, hint);
-    GR_Element* patch = hint == prompt1 ? creamPatch1 : creamPatch2;
-    if (patch)
-        patch->runAction(engine::Sequence::create(engine::DelayTime::create(kPatchDelay),
-                                                  engine::FadeIn::create(kPatchFade), nullptr));
+    fadeInPatch(hint == prompt1 ? creamPatch1 : creamPatch2);
     HomeChangePrompt(0, hint);
 }
 
 void GR_LegScene::moveMianMo(KVTouchableSprite* mask) {
-    GR_PromptSp* hint = shownPromptHolding(inBody(mask));
+    GR_PromptSp* hint = landOnSpot(mask);
     if (!hint)
         return;
-    hint->setShow(false);
-    mask->setTouchEnabled(false);
     ++toolStepCounts[kMaskStep];
     playSmileAnimation();
     rubSpot(mask, hint);
@@ -1413,8 +1414,13 @@ void GR_LegScene::addMaskPatch(bool first) {
         return;
     patch->setPosition(fromTop(first ? kFirstSpotX : kSecondSpotX, kMaskPatchY));
     patch->setOpacity(0);
-    patch->runAction(engine::Sequence::create(engine::DelayTime::create(kPatchDelay),
-                                              engine::FadeIn::create(kPatchFade), nullptr));
+    fadeInPatch(patch);
+}
+
+void GR_LegScene::fadeInPatch(engine::Node* patch) {
+    if (patch)
+        patch->runAction(engine::Sequence::create(engine::DelayTime::create(kPatchDelay),
+                                                  engine::FadeIn::create(kPatchFade), nullptr));
 }
 
 void GR_LegScene::moveYaoGao(KVTouchableSprite* ointment) {

@@ -306,6 +306,8 @@ private:
     // Tool steps.
     engine::Vec2 inBody(const engine::Node* tool) const;
     GR_PromptSp* shownPromptHolding(const engine::Vec2& bodyPoint) const;
+    GR_PromptSp* landOnSpot(KVTouchableSprite* tool);
+    void fadeInPatch(engine::Node* patch);
     void rubSpot(KVTouchableSprite* tool, GR_PromptSp* hint);
     void addMaskPatch(bool first);
     void snapOntoFirstPrompt(KVTouchableSprite* tool, float angle, const engine::Vec2& offset);
