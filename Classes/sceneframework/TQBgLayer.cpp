@@ -11,13 +11,8 @@ TQBgLayer* TQBgLayer::layerWithFile(const char* file) {
 }
 
 TQBgLayer* TQBgLayer::layerWithTexture(engine::Texture2D* texture) {
-    auto* layer = new TQBgLayer();
-    if (!layer->initWithTexture(texture)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleasedWith<TQBgLayer>(
+        [&](TQBgLayer& layer) { return layer.initWithTexture(texture); });
 }
 
 engine::Texture2D* TQBgLayer::textureForFile(const char* file) {
@@ -32,7 +27,7 @@ bool TQBgLayer::initWithTexture(engine::Texture2D* texture) {
     if (!Layer::init())
         return false;
     if (!texture) {
-        engine::log("TQBgLayer: no background picture; the layer stays empty");
+        engine::log("%s: no background picture; the layer stays empty", getDescription().c_str());
         return true;
     }
     backgroundSprite = engine::Sprite::createWithTexture(texture);

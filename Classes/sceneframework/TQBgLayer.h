@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/ui/Layer.h"
 
@@ -33,11 +34,12 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQBgLayer() = default;
-
-private:
     static engine::Texture2D* textureForFile(const char* file);
 
+private:
     // A child of the layer; null when the picture could not be loaded.
     engine::Sprite* backgroundSprite = nullptr;
 };

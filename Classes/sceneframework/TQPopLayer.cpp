@@ -24,45 +24,37 @@ engine::Sprite* createDialogSprite(const char* file, const char* role) {
 }  // namespace
 
 TQPopLayer* TQPopLayer::create() {
-    auto* layer = new TQPopLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<TQPopLayer>();
 }
 
 TQPopLayer* TQPopLayer::createWithChildren(std::initializer_list<engine::Node*> children) {
-    auto* layer = new TQPopLayer();
-    if (!layer->initWithChildren(children)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleasedWith<TQPopLayer>(
+        [&](TQPopLayer& layer) { return layer.initWithChildren(children); });
 }
 
 TQPopLayer* TQPopLayer::create(const char* background, engine::Scene* scene, const char* titleBackground,
                                const char* backNormal, const char* backSelected, const char* closeNormal,
                                const char* closeSelected, const char* icon) {
-    auto* layer = new TQPopLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    if (background)
-        layer->placeBackground(background, scene);
-    if (titleBackground && layer->setTitleBackground(titleBackground)) {
-        if (backNormal)
-            layer->addTitleButton(backNormal, backSelected, TitleEdge::Left);
-        if (closeNormal)
-            layer->addTitleButton(closeNormal, closeSelected, TitleEdge::Right);
-        if (icon)
-            layer->setIcon(icon);
-    }
-    layer->autorelease();
+    TQPopLayer* layer = create();
+    if (layer)
+        layer->addDialogParts(background, scene, titleBackground, backNormal, backSelected, closeNormal,
+                              closeSelected, icon);
     return layer;
+}
+
+void TQPopLayer::addDialogParts(const char* background, engine::Scene* scene, const char* titleBackground,
+                                const char* backNormal, const char* backSelected, const char* closeNormal,
+                                const char* closeSelected, const char* icon) {
+    if (background)
+        placeBackground(background, scene);
+    if (titleBackground && setTitleBackground(titleBackground)) {
+        if (backNormal)
+            addTitleButton(backNormal, backSelected, TitleEdge::Left);
+        if (closeNormal)
+            addTitleButton(closeNormal, closeSelected, TitleEdge::Right);
+        if (icon)
+            setIcon(icon);
+    }
 }
 
 TQPopLayer::~TQPopLayer() {

@@ -19,8 +19,15 @@ engine::Director* director() {
     return engine::Director::getInstance();
 }
 
+float viewFrameWidth() {
+    engine::GLView* view = director()->getGLView();
+    return view ? view->getFrameSize().width : 0.0f;
+}
+
+}  // namespace
+
 // Without an application object nothing is known of the device: take the Android answers.
-engine::Platform targetPlatform() {
+engine::Platform TQUtilities::targetPlatform() {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         engine::log("TQUtilities: no application object; taking the device for Android");
@@ -28,13 +35,6 @@ engine::Platform targetPlatform() {
     }
     return app->getTargetPlatform();
 }
-
-float viewFrameWidth() {
-    engine::GLView* view = director()->getGLView();
-    return view ? view->getFrameSize().width : 0.0f;
-}
-
-}  // namespace
 
 float TQUtilities::calculateFillScaleTimes(const engine::Size& size) {
     if (!(size.width > 0.0f && size.height > 0.0f)) {
@@ -132,12 +132,10 @@ int TQUtilities::getCurrentLanguage() {
     return 0;
 }
 
-namespace {
-
-// The ten digits mapped to "<prefix><d + firstNumber>.png".
-KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
-                                       KVImageLabelSpriteTextAlignment alignment, unsigned maxLength,
-                                       unsigned remainder, const std::string& prefix, int firstNumber) {
+KVImageLabelSpriteFormated* TQUtilities::digitLabel(KVImageLabelSpriteFileType fileType,
+                                                    KVImageLabelSpriteTextAlignment alignment,
+                                                    unsigned maxLength, unsigned remainder,
+                                                    const std::string& prefix, int firstNumber) {
     KVImageLabelSpriteFormated* label =
         KVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
     if (!label)
@@ -148,8 +146,6 @@ KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
     }
     return label;
 }
-
-}  // namespace
 
 KVImageLabelSpriteFormated* TQUtilities::font_gk_number(KVImageLabelSpriteFileType fileType,
                                                         KVImageLabelSpriteTextAlignment alignment,

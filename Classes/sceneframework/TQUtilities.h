@@ -5,6 +5,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/core/Application.h"
 #include "spritekit/KVImageLabelSprite.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     // Whether launch takes the high-resolution art: not on Android, nor on an iPhone whose
     // view frame is at most 320 wide.
     static bool isShowHighRetinaImages();
+    // The application's platform; Android when there is no application object.
+    static engine::Platform targetPlatform();
     static bool isIpadShow();
     // Whether dialogs show their high-resolution variants: on an iPad, or on an iPhone whose
     // window is wider than 320.
@@ -52,6 +55,11 @@ public:
     static KVImageLabelSpriteFormated* font_coins_number(KVImageLabelSpriteFileType fileType,
                                                          KVImageLabelSpriteTextAlignment alignment,
                                                          unsigned maxLength, unsigned remainder);
+    // The shape of every digit-picture label: digit d drawn by `prefix` (d + firstNumber) ".png".
+    static KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
+                                                  KVImageLabelSpriteTextAlignment alignment,
+                                                  unsigned maxLength, unsigned remainder,
+                                                  const std::string& prefix, int firstNumber);
 
     // Draws `nodes` (may be null) as they are on screen into a window-sized picture, saves it as
     // an RGBA PNG named `fileName` in the writable folder at the end of the frame, then calls
