@@ -14,6 +14,7 @@
 #include "salon/UI_CheerfulBalloon.h"
 #include "sceneframework/TQPopLayer.h"
 #include "spritekit/KVShakeAccelerateSprite.h"
+#include "support/ScriptedDraws.h"
 #include "support/TouchProbe.h"
 
 using engine::Vec2;
@@ -31,11 +32,6 @@ const char* const kDragPictures[] = {"leg_tool_xz.png",   "leg_tool_pt_1.png",  
 const char* const kRestPictures[] = {
     "leg_tool_xz.png",    "leg_xzt_pt.png", "leg_xzt_mj.png",     "leg_xzt_nz.png", "leg_xzt_qmj.png",
     "leg_tool_qmt_1.png", "leg_xzt_yg.png", "leg_tool_jmp_3.png", "leg_xzt_pt.png", "leg_xzt_rfs.png"};
-
-// The next randomInteger() is `value`.
-uint32_t drawing(uint32_t value) {
-    return value << 1;
-}
 
 class LegSteps : public legtest::LegSceneTest {
 protected:
@@ -115,14 +111,14 @@ TEST_F(LegSteps, TheSoapRubsEachSpotAndLaysFoamAsTheDrawsSay) {
     const Vec2 target = LegPlayer::centre(leg->prompt1);
     const Vec2 snap = legtest::carried(leg->legBody, leg->prompt1->getPosition(), leg->toolLayer);
     std::unique_ptr<Finger> finger = pickUp(leg->soapTool);
-    // The foam's draws: 21 bubbles, then six draws each.
+    // The foam's draws: 21 bubbles, then for bubble i six draws of i (picture, sign, x, y,
+    // delay, scale).
     host.random().clear();
-    std::vector<uint32_t> draws = {drawing(1)};
-    for (uint32_t i = 0; i < 21; ++i) {
-        for (uint32_t value : {i, i, i, i, i, i})
-            draws.push_back(drawing(value));
+    testsupport::queueRandomModulo(1);
+    for (int i = 0; i < 21; ++i) {
+        for (int draw = 0; draw < 6; ++draw)
+            testsupport::queueRandomModulo(i);
     }
-    host.random().scriptValues(draws);
     finger->carryAnchor(leg->soapTool, target);
     const uint64_t hit = host.frame();
     EXPECT_EQ(leg->customerFace->getTextureName(), "face_body_2.png");
