@@ -79,7 +79,7 @@ TEST_P(SortingWhackPractice, FromTheTitleThroughTheHubAGameToItsResultAndBackToT
 INSTANTIATE_TEST_SUITE_P(Games, SortingWhackPractice,
                          ::testing::Values(PlayRun{8, 80}, PlayRun{8, 0}, PlayRun{9, 5500}, PlayRun{9, 0}), describe);
 
-class SortingWhackUnlock : public minigametest::MiniGameTest, public ::testing::WithParamInterface<PlayRun> {
+class SortingWhackUnlock : public minigametest::SortingWhackTest, public ::testing::WithParamInterface<PlayRun> {
 protected:
     static int targetFor(int id) { return id == 8 ? 20 : 2000; }
     // As the tool tip's play button does: the game, unlock mode, its target and the tool purpose.
@@ -106,8 +106,8 @@ protected:
     MiniGameResultLayer* playToSalonResult(const PlayRun& run) {
         play(host, run);
         host.step(2);
-        tap(minigametest::centreOf(host.findByPicture(minigametest::common("ok1.png")).at(0)));
-        host.step(40);
+        const uint64_t opened = pressOk();
+        stepTo(opened + 33);
         return host.findFirst<MiniGameResultLayer>();
     }
     engine::Node* tool = nullptr;
@@ -120,7 +120,7 @@ TEST_P(SortingWhackUnlock, AWinOpensTheToolAndALossQuitsAfterARestartInUnlockMod
         MiniGameResultLayer* result = playToSalonResult(run);
         ASSERT_NE(result, nullptr);
         EXPECT_GE(result->getScore(), targetFor(run.id));
-        tap(minigametest::centreOf(host.findByPicture(minigametest::common("done1.png")).at(0)));
+        tap(buttonCentre("done1.png"));
         EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockTool);
         host.step(salontest::framesFor(2.0));
         EXPECT_EQ(treatment->callsTo("unlockToolSucceeded"), 1u);
@@ -129,7 +129,7 @@ TEST_P(SortingWhackUnlock, AWinOpensTheToolAndALossQuitsAfterARestartInUnlockMod
     }
     ASSERT_NE(playToSalonResult(run), nullptr);
     // Restart lies over quit: a new game in unlock mode.
-    tap(minigametest::centreOf(host.findByPicture(minigametest::common("re1.png")).at(0)));
+    tap(buttonCentre("re1.png"));
     host.step();
     MiniGameContract* again = running();
     ASSERT_NE(again, nullptr);
@@ -138,8 +138,7 @@ TEST_P(SortingWhackUnlock, AWinOpensTheToolAndALossQuitsAfterARestartInUnlockMod
     ASSERT_TRUE(host.stepUntil([&] { return again->getGameState() == 0; }, 300));
     MiniGameResultLayer* result = playToSalonResult(run);
     ASSERT_NE(result, nullptr);
-    host.director()->queueInputEvent([result] { result->Quit(nullptr); });
-    host.step();
+    tap(buttonCentre("quit1.png"));
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockQuit);
     EXPECT_EQ(host.sceneStack().size(), 1u);
     host.step(salontest::framesFor(2.0));
