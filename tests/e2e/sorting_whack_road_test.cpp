@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/GameSharedService.h"
@@ -21,10 +22,15 @@ namespace {
 struct PlayRun {
     int id;
     int points;  // the player stops scoring here; 0 loses
+
+    friend void PrintTo(const PlayRun& run, std::ostream* out) {
+        *out << "game " << run.id << " played to " << run.points;
+    }
 };
 
 std::string describe(const ::testing::TestParamInfo<PlayRun>& info) {
-    return std::string(info.param.id == 8 ? "Sorting" : "WhackBoo") + (info.param.points > 0 ? "Won" : "Lost");
+    return std::string(info.param.id == 8 ? "Sorting" : "WhackBoo") +
+           (info.param.points > 0 ? "Won" : "Lost");
 }
 
 void play(testsupport::TestHost& host, const PlayRun& run) {
@@ -53,7 +59,8 @@ TEST_P(SortingWhackPractice, FromTheTitleThroughTheHubAGameToItsResultAndBackToT
     host.step(40);
     tapButton(minigametest::common("start.png"));
     ASSERT_TRUE(host.stepUntil(
-        [&] { return find<MiniGameSortingScene>() != nullptr || find<MiniGameWhackBooLayer>() != nullptr; }, 40));
+        [&] { return find<MiniGameSortingScene>() != nullptr || find<MiniGameWhackBooLayer>() != nullptr; },
+        40));
 
     play(host, run);
     ASSERT_NE(find<MiniGameGameOver>(), nullptr);
@@ -77,9 +84,11 @@ TEST_P(SortingWhackPractice, FromTheTitleThroughTheHubAGameToItsResultAndBackToT
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SortingWhackPractice,
-                         ::testing::Values(PlayRun{8, 80}, PlayRun{8, 0}, PlayRun{9, 5500}, PlayRun{9, 0}), describe);
+                         ::testing::Values(PlayRun{8, 80}, PlayRun{8, 0}, PlayRun{9, 5500}, PlayRun{9, 0}),
+                         describe);
 
-class SortingWhackUnlock : public minigametest::SortingWhackTest, public ::testing::WithParamInterface<PlayRun> {
+class SortingWhackUnlock : public minigametest::SortingWhackTest,
+                           public ::testing::WithParamInterface<PlayRun> {
 protected:
     static int targetFor(int id) { return id == 8 ? 20 : 2000; }
     // As the tool tip's play button does: the game, unlock mode, its target and the tool purpose.
@@ -120,8 +129,12 @@ TEST_P(SortingWhackUnlock, AWinOpensTheToolAndALossQuitsAfterARestartInUnlockMod
         MiniGameResultLayer* result = playToSalonResult(run);
         ASSERT_NE(result, nullptr);
         EXPECT_GE(result->getScore(), targetFor(run.id));
+        // The hand-back as done leaves it, before the treatment takes it on entering.
+        int handedBack = kMiniGameUnlockIdle;
+        host.atFrame(host.frame() + 1, engine::FramePhase::Actions,
+                     [&] { handedBack = miniGameUnlockState; });
         tap(buttonCentre("done1.png"));
-        EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockTool);
+        EXPECT_EQ(handedBack, kMiniGameUnlockTool);
         host.step(salontest::framesFor(2.0));
         EXPECT_EQ(treatment->callsTo("unlockToolSucceeded"), 1u);
         EXPECT_EQ(host.sceneStack().size(), 1u);
@@ -146,6 +159,7 @@ TEST_P(SortingWhackUnlock, AWinOpensTheToolAndALossQuitsAfterARestartInUnlockMod
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SortingWhackUnlock,
-                         ::testing::Values(PlayRun{8, 20}, PlayRun{8, 0}, PlayRun{9, 2000}, PlayRun{9, 0}), describe);
+                         ::testing::Values(PlayRun{8, 20}, PlayRun{8, 0}, PlayRun{9, 2000}, PlayRun{9, 0}),
+                         describe);
 
 }  // namespace

@@ -29,6 +29,13 @@ inline void queueModulos(const std::vector<int>& values) {
         testsupport::queueRandomModulo(value);
 }
 
+// The swipe that sorts the front picture: boxes 1 and 2 stand on the right.
+inline float sortingSwipeFor(const MiniGameSortingScene* game) {
+    const int front = game->actorAt(0)->getNameId();
+    const bool right = front == game->getBoxNameId(1) || front == game->getBoxNameId(2);
+    return right ? 100.0f : -100.0f;
+}
+
 // One of the two games started from the registry as the pre-game screen starts it.
 class SortingWhackTest : public GameSceneTest {
 protected:
@@ -85,11 +92,7 @@ protected:
         return judged;
     }
     // The swipe a player who reads the boxes makes for the front picture.
-    float rightDirectionForFront() const {
-        const int front = sorting()->actorAt(0)->getNameId();
-        const bool right = front == sorting()->getBoxNameId(1) || front == sorting()->getBoxNameId(2);
-        return right ? 100.0f : -100.0f;
-    }
+    float rightDirectionForFront() const { return sortingSwipeFor(sorting()); }
     // Sorts the front picture and waits until the stack is free again.
     void sortFront() {
         const uint64_t judged = swipe(rightDirectionForFront());
@@ -114,9 +117,7 @@ inline void playSortingTo(testsupport::TestHost& host, int points) {
             host.step();
             continue;
         }
-        const int id = game()->actorAt(0)->getNameId();
-        const bool right = id == game()->getBoxNameId(1) || id == game()->getBoxNameId(2);
-        const engine::Vec2 to = front + engine::Vec2(right ? 100.0f : -100.0f, 0);
+        const engine::Vec2 to = front + engine::Vec2(sortingSwipeFor(game()), 0);
         host.input().touchBegan(front);
         host.step();
         host.input().touchMoved(to);

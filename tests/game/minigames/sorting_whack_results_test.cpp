@@ -21,7 +21,8 @@ namespace {
 
 struct ResultCase {
     friend void PrintTo(const ResultCase& result, std::ostream* out) {
-        *out << "game " << result.id << (result.practice ? " practice" : " unlock") << " scoring " << result.score;
+        *out << "game " << result.id << (result.practice ? " practice" : " unlock") << " scoring "
+             << result.score;
     }
 
     int id;
