@@ -9,7 +9,6 @@
 using minigametest::queueModulos;
 using Mix = std::array<int, 5>;
 using Quotas = std::array<int, 4>;
-using Table = void (MiniGameWhackBooLayer::*)();
 
 // The wave tables, the shared rules they fall to, the phases and the placement of kinds, with
 // every draw scripted.
@@ -54,18 +53,20 @@ struct WaveCase {
     Quotas spawned;  // already ordered in the phase
 };
 
-Table tableNamed(const std::string& name) {
+// Runs the wave table named by its seconds.
+void runTable(MiniGameWhackBooLayer* layer, const std::string& name) {
     if (name == "10-20")
-        return &MiniGameWhackBooLayer::init10To20Info;
-    if (name == "20-30")
-        return &MiniGameWhackBooLayer::init20To30Info;
-    if (name == "30-40")
-        return &MiniGameWhackBooLayer::init30To40Info;
-    if (name == "40-50")
-        return &MiniGameWhackBooLayer::init40To50Info;
-    if (name == "50-60")
-        return &MiniGameWhackBooLayer::init50To60Info;
-    return &MiniGameWhackBooLayer::init60To70Info;
+        layer->init10To20Info();
+    else if (name == "20-30")
+        layer->init20To30Info();
+    else if (name == "30-40")
+        layer->init30To40Info();
+    else if (name == "40-50")
+        layer->init40To50Info();
+    else if (name == "50-60")
+        layer->init50To60Info();
+    else
+        layer->init60To70Info();
 }
 
 constexpr Quotas kNone{-1, -1, -1, -1};
@@ -241,7 +242,7 @@ TEST_F(WhackWaves, EveryRowOfTheTablesOrdersItsMixCountsItAndTakesItsDraws) {
         layer->setStepNum(wave.stepNum);
         host.random().clear();
         queueModulos(wave.draws);
-        (layer->*tableNamed(wave.table))();
+        runTable(layer, wave.table);
         const std::string context = std::string(wave.table) + " draws " + std::to_string(wave.draws[0]) +
                                     (wave.draws.size() > 1 ? "," + std::to_string(wave.draws[1]) : "");
         EXPECT_EQ(written(), entriesOf(wave.mix)) << context;
