@@ -9,6 +9,7 @@
 #include "DesktopInput.h"
 #include "FrameClock.h"
 #include "ScriptPlayer.h"
+#include "TrialScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -151,6 +152,19 @@ bool Runner::launch() {
         say("the application did not finish launching");
         return false;
     }
+    return openTrialScene();
+}
+
+// Replaced before the first frame, the title is cleaned up unseen.
+bool Runner::openTrialScene() const {
+    if (options_.scene.empty())
+        return true;
+    engine::Scene* scene = TrialScenes::create(options_.scene);
+    if (!scene) {
+        say("the trial scene " + options_.scene + " could not be made");
+        return false;
+    }
+    director()->replaceScene(scene);
     return true;
 }
 
