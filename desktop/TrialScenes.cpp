@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "devscenes/HelloWorld2.h"
+#include "devscenes/SpineTestA.h"
+#include "devscenes/SpineTestC.h"
 #include "devscenes/SpineTestD.h"
 #include "devscenes/SpineTestE.h"
 
@@ -10,7 +13,8 @@ namespace {
 using SceneMaker = engine::Scene* (*)();
 
 const std::pair<const char*, SceneMaker> kScenes[] = {
-    {"SpineTestD", &SpineTestD::createScene},
+    {"HelloWorld2", &HelloWorld2::createScene}, {"SpineTestA", &SpineTestA::createScene},
+    {"SpineTestC", &SpineTestC::createScene},   {"SpineTestD", &SpineTestD::createScene},
     {"SpineTestE", &SpineTestE::createScene},
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Layer.h"
+
+namespace engine {
+class Scene;
+class SkeletonNode;
+}  // namespace engine
+
+// Skeleton trial: the dress skeleton hugs in a loop; each tap cycles the debug views and puts
+// one of four dresses, drawn at random, in slot "dress_5".
+class SpineTestC : public engine::Layer {
+public:
+    // Null when the skeleton cannot be loaded.
+    static SpineTestC* create();
+    static engine::Scene* createScene();
+    SpineTestC() = default;
+    bool init() override;
+
+    void menuCloseCallback(engine::Ref* sender);
+
+    engine::SkeletonNode* skeleton = nullptr;
+
+private:
+    void changeDress();
+};
