@@ -7,8 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefFactory.h"
 #include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeletal/SkeletonBone.h"
 #include "engine/skeletal/SkeletonNode.h"
@@ -40,24 +38,15 @@ bool SpineTestA::init() {
     if (!Layer::init())
         return false;
     TrialSceneParts::addCloseButton(this, this, menu_handler(SpineTestA::menuCloseCallback));
-    skeleton = TrialSkeleton::loadLogging(kSkeletonFile, kAtlasFile);
+    skeleton = TrialSkeleton::addLogging(this, kSkeletonFile, kAtlasFile, kSkeletonY);
     if (!skeleton)
         return false;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    skeleton->setPosition(window.width / 2, kSkeletonY);
     skeleton->setScale(kSkeletonScale);
-    addChild(skeleton);
     queueAnimations();
     scheduleUpdate();
     gunTipBone = skeleton->findBone("gunTip");
     addGun();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch*) {
-        TrialSkeleton::cycleDebugView(skeleton);
-        return true;
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    TrialSkeleton::cycleDebugViewOnTaps(this, skeleton, nullptr);
     return true;
 }
 

@@ -6,8 +6,6 @@
 #include "devscenes/TrialSkeleton.h"
 #include "engine/base/RefFactory.h"
 #include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/skeletal/SkeletonNode.h"
 
@@ -33,21 +31,11 @@ bool SpineTestC::init() {
     if (!Layer::init())
         return false;
     TrialSceneParts::addCloseButton(this, this, menu_handler(SpineTestC::menuCloseCallback));
-    skeleton = TrialSkeleton::loadLogging(kSkeletonFile, kAtlasFile);
+    skeleton = TrialSkeleton::addLogging(this, kSkeletonFile, kAtlasFile, kSkeletonY);
     if (!skeleton)
         return false;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    skeleton->setPosition(window.width / 2, kSkeletonY);
-    addChild(skeleton);
     skeleton->setAnimation(0, "hug", true);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch*) {
-        TrialSkeleton::cycleDebugView(skeleton);
-        changeDress();
-        return true;
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    TrialSkeleton::cycleDebugViewOnTaps(this, skeleton, [this] { changeDress(); });
     return true;
 }
 

@@ -37,15 +37,10 @@ engine::Scene* SpineTestD::createScene() {
 bool SpineTestD::init() {
     if (!Layer::init())
         return false;
-    skeleton = TrialSkeleton::loadLogging(kSkeletonFile, kAtlasFile);
+    skeleton = TrialSkeleton::addLogging(this, kSkeletonFile, kAtlasFile, kSkeletonY);
     if (!skeleton)
         return false;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    skeleton->setAutoAdvance(false);
-    skeleton->setAnimation(0, "run", true);
-    skeleton->update(0);
-    skeleton->setPosition(window.width / 2, kSkeletonY);
-    addChild(skeleton);
+    TrialSkeleton::playByHand(skeleton, "run");
     addSlider();
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [](engine::Touch*) { return true; };

@@ -48,15 +48,10 @@ engine::Scene* SpineTestE::createScene() {
 bool SpineTestE::init() {
     if (!Layer::init())
         return false;
-    skeleton = TrialSkeleton::loadLogging(kSkeletonFile, kAtlasFile);
+    skeleton = TrialSkeleton::addLogging(this, kSkeletonFile, kAtlasFile, kSkeletonY);
     if (!skeleton)
         return false;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    skeleton->setAutoAdvance(false);
-    skeleton->setAnimation(0, "run", true);
-    skeleton->update(0);
-    skeleton->setPosition(window.width / 2, kSkeletonY);
-    addChild(skeleton);
+    TrialSkeleton::playByHand(skeleton, "run");
     addHandle();
     return true;
 }

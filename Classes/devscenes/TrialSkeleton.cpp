@@ -1,7 +1,11 @@
 #include "devscenes/TrialSkeleton.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/skeletal/SkeletonNode.h"
+#include "engine/ui/Layer.h"
 
 namespace {
 
@@ -34,6 +38,35 @@ engine::SkeletonNode* TrialSkeleton::loadLogging(const char* skeletonFile, const
                     event.stringValue);
     });
     return skeleton;
+}
+
+engine::SkeletonNode* TrialSkeleton::addLogging(engine::Layer* layer, const char* skeletonFile,
+                                                const char* atlasFile, float y) {
+    engine::SkeletonNode* skeleton = loadLogging(skeletonFile, atlasFile);
+    if (!skeleton)
+        return nullptr;
+    skeleton->setPosition(engine::Director::getInstance()->getWinSize().width / 2, y);
+    layer->addChild(skeleton);
+    return skeleton;
+}
+
+void TrialSkeleton::playByHand(engine::SkeletonNode* skeleton, const char* animation) {
+    skeleton->setAutoAdvance(false);
+    skeleton->setAnimation(0, animation, true);
+    skeleton->update(0);
+}
+
+void TrialSkeleton::cycleDebugViewOnTaps(engine::Layer* layer, engine::SkeletonNode* skeleton,
+                                         std::function<void()> afterCycle) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [skeleton, afterCycle](engine::Touch*) {
+        cycleDebugView(skeleton);
+        if (afterCycle)
+            afterCycle();
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  layer);
 }
 
 void TrialSkeleton::cycleDebugView(engine::SkeletonNode* skeleton) {
