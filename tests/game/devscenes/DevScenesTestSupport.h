@@ -29,11 +29,15 @@ protected:
             std::make_shared<testsupport::ScriptedHttpTransport>());
         host.setFrameSize({640, 960});
         ASSERT_TRUE(coretest::launchSalon(host));
+        afterLaunch();
         engine::Scene* scene = makeScene();
         ASSERT_NE(scene, nullptr);
         host.director()->replaceScene(scene);
         host.step();
     }
+
+    // Between the launch and the trial scene's making.
+    virtual void afterLaunch() {}
 
     engine::SkeletonNode* skeleton() const { return host.findFirst<engine::SkeletonNode>(); }
 
