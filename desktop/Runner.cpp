@@ -10,6 +10,7 @@
 #include "FrameClock.h"
 #include "ScriptPlayer.h"
 #include "TrialScenes.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -249,4 +250,6 @@ void Runner::shutDown() {
         renderer_.reset();
     }
     java_.stop();
+    // What a launch autoreleased is let go even when no frame ran to drain it.
+    engine::AutoreleasePool::instance().drain();
 }
