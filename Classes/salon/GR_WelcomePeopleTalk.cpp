@@ -57,13 +57,7 @@ engine::Sprite* createPicture(const char* picture) {
 }  // namespace
 
 GR_WelcomePeopleTalk* GR_WelcomePeopleTalk::create(int customer, bool unlocked, bool afterUnlock) {
-    auto* talk = new GR_WelcomePeopleTalk();
-    if (!talk->init(customer, unlocked, afterUnlock)) {
-        delete talk;
-        return nullptr;
-    }
-    talk->autorelease();
-    return talk;
+    return engine::createAutoreleased<GR_WelcomePeopleTalk>(customer, unlocked, afterUnlock);
 }
 
 bool GR_WelcomePeopleTalk::init(int customerIndex, bool unlocked, bool afterUnlock) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/Layer.h"
@@ -51,6 +52,8 @@ public:
     void setKeyMovePosition(const engine::Vec2& point) { keyMovePosition = point; }
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     GR_WelcomePeopleTalk() = default;
 
 private:
