@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/Layer.h"
 #include "spritekit/KVTouchableSprite.h"
@@ -23,7 +24,6 @@ public:
     // Null when the skeleton cannot be loaded.
     static HelloWorld2* create();
     static engine::Scene* createScene();
-    HelloWorld2() = default;
     ~HelloWorld2() override;
     bool init() override;
 
@@ -49,6 +49,11 @@ public:
     std::string nextState;
     // Retained; null when the table cannot be read.
     engine::Dictionary* stateTable = nullptr;
+
+protected:
+    HelloWorld2() = default;
+    template <typename Created, typename... Args>
+    friend Created* engine::createAutoreleasedNoThrow(Args&&... args);
 
 private:
     void readStateTable();

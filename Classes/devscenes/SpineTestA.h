@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/Layer.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ public:
     // Null when the skeleton cannot be loaded.
     static SpineTestA* create();
     static engine::Scene* createScene();
-    SpineTestA() = default;
     bool init() override;
 
     void menuCloseCallback(engine::Ref* sender);
@@ -27,6 +27,11 @@ public:
     const engine::SkeletonBone* gunTipBone = nullptr;
     // Null when its picture is missing.
     engine::Sprite* gunSprite = nullptr;
+
+protected:
+    SpineTestA() = default;
+    template <typename Created, typename... Args>
+    friend Created* engine::createAutoreleasedNoThrow(Args&&... args);
 
 private:
     void queueAnimations();

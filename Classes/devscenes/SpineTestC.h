@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/Layer.h"
 
 namespace engine {
@@ -14,12 +15,16 @@ public:
     // Null when the skeleton cannot be loaded.
     static SpineTestC* create();
     static engine::Scene* createScene();
-    SpineTestC() = default;
     bool init() override;
 
     void menuCloseCallback(engine::Ref* sender);
 
     engine::SkeletonNode* skeleton = nullptr;
+
+protected:
+    SpineTestC() = default;
+    template <typename Created, typename... Args>
+    friend Created* engine::createAutoreleasedNoThrow(Args&&... args);
 
 private:
     void changeDress();

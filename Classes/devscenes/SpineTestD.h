@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/Layer.h"
 #include "spritekit/KVTouchableSprite.h"
@@ -19,7 +20,6 @@ public:
     // Null when the skeleton cannot be loaded.
     static SpineTestD* create();
     static engine::Scene* createScene();
-    SpineTestD() = default;
     bool init() override;
 
     // Pushes the mini-game hub; nothing calls it.
@@ -39,6 +39,11 @@ public:
     float progress = 0;
     float lastProgress = 0;
     engine::Vec2 lastSliderPosition;
+
+protected:
+    SpineTestD() = default;
+    template <typename Created, typename... Args>
+    friend Created* engine::createAutoreleasedNoThrow(Args&&... args);
 
 private:
     void addSlider();

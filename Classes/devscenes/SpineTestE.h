@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/Layer.h"
 #include "spritekit/KVTouchableSprite.h"
@@ -20,7 +21,6 @@ public:
     // Null when the skeleton cannot be loaded.
     static SpineTestE* create();
     static engine::Scene* createScene();
-    SpineTestE() = default;
     bool init() override;
 
     void didStartMovingSprite(KVTouchableSprite* sprite) override;
@@ -36,6 +36,11 @@ public:
     float crankRadius = kCrankRadius;
     engine::Vec2 lastHandlePosition;
     engine::Vec2 lastTouchPoint;
+
+protected:
+    SpineTestE() = default;
+    template <typename Created, typename... Args>
+    friend Created* engine::createAutoreleasedNoThrow(Args&&... args);
 
 private:
     void addHandle();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 
@@ -24,7 +25,6 @@ namespace engine {
 class DrawNode : public Node {
 public:
     static DrawNode* create();
-    DrawNode() = default;
 
     // A band `width` wide centred on the segment; nothing for a zero-length segment.
     void drawLine(const Vec2& from, const Vec2& to, float width, const Color4F& color);
@@ -39,6 +39,11 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& worldTransform) override;
     std::string getDescription() const override;
+
+protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
+    DrawNode() = default;
 
 private:
     struct Batch {

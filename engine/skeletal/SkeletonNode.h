@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Node.h"
 #include "engine/skeletal/SkeletonEvent.h"
 
@@ -67,7 +68,6 @@ public:
 
     static SkeletonNode* createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
                                         float scale);
-    SkeletonNode();
     ~SkeletonNode() override;
     bool initWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
@@ -105,6 +105,11 @@ public:
     void update(float dt) override;
     void draw(Renderer* renderer, const AffineTransform& worldTransform) override;
     std::string getDescription() const override;
+
+protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
+    SkeletonNode();
 
 private:
     bool validTrack(int track) const;
