@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "devscenes/HelloWorld.h"
 #include "devscenes/HelloWorld2.h"
+#include "devscenes/LabelTest.h"
 #include "devscenes/SpineTestA.h"
+#include "devscenes/SpineTestB.h"
 #include "devscenes/SpineTestC.h"
 #include "devscenes/SpineTestD.h"
 #include "devscenes/SpineTestE.h"
@@ -13,9 +16,10 @@ namespace {
 using SceneMaker = engine::Scene* (*)();
 
 const std::pair<const char*, SceneMaker> kScenes[] = {
-    {"HelloWorld2", &HelloWorld2::createScene}, {"SpineTestA", &SpineTestA::createScene},
-    {"SpineTestC", &SpineTestC::createScene},   {"SpineTestD", &SpineTestD::createScene},
-    {"SpineTestE", &SpineTestE::createScene},
+    {"HelloWorld", &HelloWorld::createScene}, {"HelloWorld2", &HelloWorld2::createScene},
+    {"LabelTest", &LabelTest::createScene},   {"SpineTestA", &SpineTestA::createScene},
+    {"SpineTestB", &SpineTestB::createScene}, {"SpineTestC", &SpineTestC::createScene},
+    {"SpineTestD", &SpineTestD::createScene}, {"SpineTestE", &SpineTestE::createScene},
 };
 
 SceneMaker makerFor(const std::string& name) {

@@ -54,6 +54,7 @@ bool HelloWorld2::init() {
     if (!Layer::init())
         return false;
     TrialSceneParts::addCloseButton(this, this, menu_handler(HelloWorld2::menuCloseCallback));
+    TrialSceneParts::addTitle(this);
     readStateTable();
     skeleton = TrialSkeleton::load(kSkeletonFile, kAtlasFile);
     if (!skeleton)

@@ -38,6 +38,7 @@ bool SpineTestA::init() {
     if (!Layer::init())
         return false;
     TrialSceneParts::addCloseButton(this, this, menu_handler(SpineTestA::menuCloseCallback));
+    TrialSceneParts::addTitle(this);
     skeleton = TrialSkeleton::addLogging(this, kSkeletonFile, kAtlasFile, kSkeletonY);
     if (!skeleton)
         return false;

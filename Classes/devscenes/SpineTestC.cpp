@@ -31,6 +31,7 @@ bool SpineTestC::init() {
     if (!Layer::init())
         return false;
     TrialSceneParts::addCloseButton(this, this, menu_handler(SpineTestC::menuCloseCallback));
+    TrialSceneParts::addTitle(this);
     skeleton = TrialSkeleton::addLogging(this, kSkeletonFile, kAtlasFile, kSkeletonY);
     if (!skeleton)
         return false;

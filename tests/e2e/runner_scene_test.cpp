@@ -28,12 +28,12 @@ TEST(RunnerScene, ASceneThatCannotBeMadeStopsTheRun) {
     const std::string assets = salon.folder() + "assets";
     std::filesystem::copy(testsupport::TestHost::repositoryAssetRoot(), assets,
                           std::filesystem::copy_options::recursive);
-    ASSERT_TRUE(std::filesystem::remove(assets + "/armature/spineboy.json"));
+    ASSERT_TRUE(std::filesystem::remove(assets + "/Skeletal_animation/swim/skeleton.json"));
 
     EXPECT_EQ(
-        salon.run({"--headless", "--frames", "5", "--no-jvm", "--assets", assets, "--scene", "SpineTestD"}),
+        salon.run({"--headless", "--frames", "5", "--no-jvm", "--assets", assets, "--scene", "SpineTestB"}),
         1);
-    EXPECT_EQ(linesContaining(salon.errors(), "salon: the trial scene SpineTestD could not be made"), 1)
+    EXPECT_EQ(linesContaining(salon.errors(), "salon: the trial scene SpineTestB could not be made"), 1)
         << salon.errors();
 }
 

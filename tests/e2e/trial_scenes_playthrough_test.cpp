@@ -4,8 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "devscenes/HelloWorld.h"
 #include "devscenes/HelloWorld2.h"
+#include "devscenes/LabelTest.h"
 #include "devscenes/SpineTestA.h"
+#include "devscenes/SpineTestB.h"
 #include "devscenes/SpineTestC.h"
 #include "devscenes/SpineTestD.h"
 #include "devscenes/SpineTestE.h"
@@ -14,8 +17,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeletal/SkeletonNode.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
+#include "engine/ui/MenuItemLabel.h"
 #include "game/devscenes/DevScenesTestSupport.h"
+#include "support/NodeFinder.h"
 
 using engine::Vec2;
 
@@ -45,7 +51,10 @@ protected:
         host.step();
         return engine::Ref::liveCount();
     }
-    engine::SkeletonNode* skeleton() const { return host.findFirst<engine::SkeletonNode>(); }
+    static Vec2 centreOf(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    }
 
 private:
     std::size_t baseline_ = 0;
@@ -59,11 +68,28 @@ TEST_F(TrialScenesPlaythrough, EveryTrialSceneOneAfterTheOther) {
     host.step(180);
     settle();
 
+    trial(&HelloWorld::createScene, [&] {
+        auto items = testsupport::NodeFinder::allOfType<engine::MenuItemLabel>(host.runningScene());
+        ASSERT_EQ(items.size(), 9u);
+        const std::string before = host.dumpTree();
+        for (int pick : {0, 4, 8})
+            host.step(host.input().tap(centreOf(items[static_cast<std::size_t>(pick)])));
+        EXPECT_EQ(host.dumpTree(), before);
+    });
+
     trial(&HelloWorld2::createScene, [&] {
         host.step(host.input().tap({320, 460}));
         EXPECT_TRUE(host.logs().hasLine("------  Touche Attachment balloon_body"));
         host.step(host.input().drag({64, 50}, {200, 120}, 5));
         EXPECT_EQ(host.findFirst<KVTouchableSprite>()->getPosition(), Vec2(200, 120));
+    });
+
+    trial(&LabelTest::createScene, [&] {
+        host.input().accelerate(0.1, -0.2, 0.98);
+        host.step(2);
+        EXPECT_TRUE(host.logs().hasLine("acc: x = 0.100000, y = -0.200000, z = 0.980000"));
+        EXPECT_EQ(host.findFirst<LabelTest>()->timeLabel->getString(),
+                  std::to_string(host.wallClock()) + "m");
     });
 
     trial(&SpineTestA::createScene, [&] {
@@ -74,6 +100,17 @@ TEST_F(TrialScenesPlaythrough, EveryTrialSceneOneAfterTheOther) {
             host.step(host.input().tap({320, 700}));
         EXPECT_TRUE(skeleton()->getDebugBones());
         EXPECT_EQ(skeleton()->getTimeScale(), 1.0f);
+    });
+
+    trial(&SpineTestB::createScene, [&] {
+        auto strokes = testsupport::NodeFinder::allOfType<engine::MenuItemLabel>(host.runningScene());
+        ASSERT_EQ(strokes.size(), 4u);
+        const char* names[] = {"swim_ziyouyong", "swim_wayong", "swim_yangyong", "swim_dieyong"};
+        for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+            host.step(host.input().tap(centreOf(strokes[stroke])));
+            EXPECT_STREQ(skeleton()->getCurrentAnimationName(0), names[stroke]);
+            host.step(60);
+        }
     });
 
     trial(&SpineTestD::createScene, [&] {

@@ -6,6 +6,7 @@
 
 #include "devscenes/HelloWorld2.h"
 #include "devscenes/SpineTestA.h"
+#include "devscenes/SpineTestB.h"
 #include "devscenes/SpineTestC.h"
 #include "devscenes/SpineTestD.h"
 #include "devscenes/SpineTestE.h"
@@ -36,6 +37,10 @@ TEST_F(TrialSceneFiles, WithoutItsSkeletonFileASceneIsNotMade) {
          &SpineTestA::createScene,
          "ipad/armature/spineboy.json",
          {"ipad/armature/spineboy.atlas"}},
+        {"SpineTestB",
+         &SpineTestB::createScene,
+         "Skeletal_animation/swim/skeleton.json",
+         {"Skeletal_animation/swim/swim.atlas"}},
         {"SpineTestC",
          &SpineTestC::createScene,
          "ipad/armature/skeleton_2.json",

@@ -10,6 +10,7 @@
 #include "engine/skeletal/SkeletonAttachment.h"
 #include "engine/skeletal/SkeletonSlot.h"
 #include "engine/skeletal/SkeletonTrackEntry.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/devscenes/DevScenesTestSupport.h"
 
@@ -131,7 +132,7 @@ TEST_F(StateTableTrial, TheSpriteAboveTakesTheDragsItClaims) {
     EXPECT_EQ(touchedLines(), 0);
 }
 
-TEST_F(StateTableTrial, TheCloseButtonSitsAtTheBottomRight) {
+TEST_F(StateTableTrial, TheCloseButtonSitsAtTheBottomRightAndTheTitleAtTheTop) {
     start();
     auto items = host.findAll<engine::MenuItemImage>();
     ASSERT_EQ(items.size(), 1u);
@@ -139,6 +140,12 @@ TEST_F(StateTableTrial, TheCloseButtonSitsAtTheBottomRight) {
     EXPECT_EQ(items[0]->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)),
               Vec2(640 - size.width / 2, size.height / 2));
     EXPECT_EQ(items[0]->getParent()->getLocalZOrder(), 1);
+
+    auto* title = host.findFirst<engine::Label>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Hello World");
+    EXPECT_EQ(title->getPosition(), Vec2(320, 960 - title->getContentSize().height));
+    EXPECT_EQ(title->getLocalZOrder(), 1);
 }
 
 TEST_F(StateTableTrial, TheHitTestTakesTheBoxOfEveryAttachmentTypeAndMissesSafely) {
