@@ -23,6 +23,7 @@
 #include "game/devscenes/DevScenesTestSupport.h"
 #include "support/NodeFinder.h"
 
+using devscenestest::centreOf;
 using engine::Vec2;
 
 namespace {
@@ -50,10 +51,6 @@ protected:
         host.director()->getTextureCache()->removeAllTextures();
         host.step();
         return engine::Ref::liveCount();
-    }
-    static Vec2 centreOf(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     }
 
 private:

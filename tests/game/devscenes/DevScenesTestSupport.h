@@ -18,6 +18,12 @@
 // Helpers shared by the trial scene tests; header-only, so each program carries its own.
 namespace devscenestest {
 
+// The world point at the middle of a node's content: where a finger taps it.
+inline engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
 // The game launched on a 640 × 960 frame with a trial scene in place of the title before the
 // first frame, as `salon --scene` does: the trial scene enters at frame 1, so its skeleton's
 // advance n runs in frame n + 1.

@@ -11,6 +11,7 @@
 #include "support/JvmHost.h"
 #include "support/NodeFinder.h"
 
+using devscenestest::centreOf;
 using devscenestest::TrialSceneTest;
 using engine::MenuItemLabel;
 using engine::Vec2;
@@ -25,10 +26,6 @@ protected:
         items = testsupport::NodeFinder::allOfType<MenuItemLabel>(host.runningScene());
     }
     void afterLaunch() override { jvm->clearRecordedCalls(); }
-    static Vec2 centreOf(const MenuItemLabel* item) {
-        const engine::Size& size = item->getContentSize();
-        return item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
-    }
 
     testsupport::JvmHost* jvm = nullptr;
     std::vector<MenuItemLabel*> items;

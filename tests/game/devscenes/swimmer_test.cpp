@@ -13,6 +13,7 @@
 #include "game/devscenes/DevScenesTestSupport.h"
 #include "support/NodeFinder.h"
 
+using devscenestest::centreOf;
 using devscenestest::TrialSceneTest;
 using engine::MenuItemLabel;
 using engine::Vec2;
@@ -26,10 +27,6 @@ protected:
         trial = host.findFirst<SpineTestB>();
         ASSERT_NE(trial, nullptr);
         items = testsupport::NodeFinder::allOfType<MenuItemLabel>(host.runningScene());
-    }
-    static Vec2 centreOf(const MenuItemLabel* item) {
-        const engine::Size& size = item->getContentSize();
-        return item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     }
 
     SpineTestB* trial = nullptr;
