@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -85,6 +86,9 @@ std::string SceneDump::describe(const Node* node) {
         " gz=" + number(node->getGlobalZOrder()) + " running=" + (node->isRunning() ? "1" : "0");
     if (auto* sprite = dynamic_cast<const Sprite*>(node))
         line += " picture=\"" + sprite->getTextureName() + "\"";
+    if (auto* timer = dynamic_cast<const ProgressTimer*>(node))
+        line += " picture=\"" + timer->getSprite()->getTextureName() +
+                "\" percentage=" + number(timer->getPercentage());
     return line;
 }
 
