@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/salon/SalonJvmTestSupport.h"
@@ -20,6 +23,13 @@ using Face = GR_FaceCleanScene;
 using Step = testsupport::FaceCleanPlayer::Step;
 
 constexpr const char* kStageOpenedKey = "LEVEL_1_MINI_1";
+
+inline testing::AssertionResult isNear(const engine::Vec2& actual, const engine::Vec2& expected) {
+    if (std::fabs(actual.x - expected.x) < 1e-3f && std::fabs(actual.y - expected.y) < 1e-3f)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", " << expected.y << ")";
+}
 
 // The face scene replaces the running scene right after launch. Frames count from its entry:
 // sceneFrame(1) is the first frame its actions step in. The stage is opened on disk before
