@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "core/GameSharedService.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/scene/ParticleSystem.h"
+#include "game/treatments/FaceCleanTestSupport.h"
+#include "minigames/framework/MiniGameMainPage.h"
+#include "salon/GR_HallScene.h"
+#include "salon/GR_WelcomePeopleTalk.h"
+#include "salon/UI_GoToMiniGameTipLayer.h"
+#include "salon/UI_GoToUnlockToolTipLayer.h"
+
+using engine::Vec2;
+using facetest::Face;
+using facetest::Step;
+
+// The mask brush's lock for the visit, the stage gate with its two roads, the return from a
+// pushed scene, and the back key.
+namespace {
+
+constexpr const char* kStageVideoButton = "unlock/ul1.png";
+constexpr const char* kStageGameButton = "unlock/ul1.png";
+
+class FaceCleanBrushLock : public facetest::FaceCleanTest {
+protected:
+    GameSharedService* shared = GameSharedService::getGameInstance();
+};
+
+}  // namespace
+
+TEST_F(FaceCleanBrushLock, ATapOnTheMaskIconOffersTheBrushsGameAndAWonGameOpensIt) {
+    player->playUpTo(Step::Brush);
+    ASSERT_TRUE(locked());
+    host.input().tap(centreOfMaskIcon());
+    host.step();
+    auto* tip = host.findFirst<UI_GoToUnlockToolTipLayer>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), host.runningScene());
+    EXPECT_EQ(tip->getLocalZOrder(), 130);
+    EXPECT_TRUE(boardShows("unlock/h2.png"));
+
+    host.step(salontest::framesFor(0.3));
+    tapToolTipPlay();
+    EXPECT_EQ(globle_GameId, 1);
+    EXPECT_EQ(targetScore, 30);
+    EXPECT_EQ(shared->getUnlockStateOnPlayMiniGames(), kUnlockOnPlayTool);
+    EXPECT_FALSE(isMiniGamePractice);
+    EXPECT_TRUE(reminderRuns());
+
+    returnFromMiniGame(kMiniGameUnlockTool);
+    host.step(salontest::framesFor(0.3));
+    EXPECT_TRUE(locked()) << "until the tip has shrunk away";
+    host.step();
+    EXPECT_FALSE(locked());
+    EXPECT_TRUE(player->live(Face::kBrush));
+    player->paintPatch(0);
+    EXPECT_EQ(face->toolStepCounts[Face::kBrush], 1);
+}
+
+TEST_F(FaceCleanBrushLock, OpenedBeforeThePimplesTheBrushWaitsForTheHandOver) {
+    player->playUpTo(Step::Pimple);
+    openBrushByGame();
+    EXPECT_FALSE(locked());
+    EXPECT_FALSE(player->live(Face::kBrush));
+    player->liftPimples();
+    EXPECT_TRUE(host.stepUntil([&] { return player->live(Face::kBrush); }, 30));
+}
+
+namespace {
+
+struct Refusal {
+    const char* name;
+    bool quitTheGame;
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class FaceCleanBrushRefused : public FaceCleanBrushLock, public testing::WithParamInterface<Refusal> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, FaceCleanBrushRefused,
+                         testing::Values(Refusal{"QuitGame", true}, Refusal{"TipClosed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+TEST_P(FaceCleanBrushRefused, LeavesTheBadgeAndTheBrushDead) {
+    player->playUpTo(Step::Brush);
+    host.input().tap(centreOfMaskIcon());
+    host.step();
+    host.step(salontest::framesFor(0.3));
+    if (GetParam().quitTheGame) {
+        tapToolTipPlay();
+        returnFromMiniGame(kMiniGameUnlockQuit);
+    } else {
+        host.input().tap(closeButton());
+        host.step();
+    }
+    host.step(salontest::framesFor(1.0));
+    EXPECT_TRUE(locked());
+    EXPECT_FALSE(player->live(Face::kBrush));
+}
+
+namespace {
+
+class FaceCleanGate : public facetest::FaceCleanTest {
+protected:
+    FaceCleanGate() { stageOpened = false; }
+    // The board pops up a second after the tip.
+    void waitForBoard() { host.step(salontest::framesFor(1.3)); }
+    void closeTalk() {
+        host.input().tap(Vec2(320, 480));
+        host.step(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(FaceCleanGate, TheGamesRoadOpensTheStageAndTheTalkFollows) {
+    waitForBoard();
+    host.input().tap(mainButton(kStageGameButton));
+    host.step();
+    auto* shared = GameSharedService::getGameInstance();
+    EXPECT_EQ(globle_GameId, 4);
+    EXPECT_EQ(targetScore, 40);
+    EXPECT_EQ(shared->getMiniGameLevelIndex(), 1);
+    EXPECT_EQ(shared->getUnlockStateOnPlayMiniGames(), kUnlockOnPlayStage);
+    EXPECT_FALSE(isMiniGamePractice);
+    EXPECT_TRUE(reminderRuns());
+
+    returnFromMiniGame(kMiniGameUnlockStage, facetest::kStageOpenedKey);
+    EXPECT_TRUE(storedOnDisk(facetest::kStageOpenedKey));
+    host.step(salontest::framesFor(0.6) + 1);
+    EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockIdle);
+    auto* talk = host.findFirst<GR_WelcomePeopleTalk>();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->getParent(), face->topLayer);
+    EXPECT_EQ(talk->getLocalZOrder(), 20);
+    EXPECT_FALSE(host.findByPicture("MiniGameTip/ui_dhnr3.png").empty());
+    EXPECT_EQ(host.findFirst<UI_GoToMiniGameTipLayer>(), nullptr);
+
+    host.step(salontest::framesFor(1.0));
+    closeTalk();
+    EXPECT_EQ(host.findFirst<GR_WelcomePeopleTalk>(), nullptr);
+    player->cleanseSpot(0);
+    EXPECT_EQ(face->toolStepCounts[Face::kCleanser], 1);
+}
+
+namespace {
+
+// The road is chosen when the tip is made, so the scene opens once a video is ready.
+class FaceCleanGateByVideo : public FaceCleanGate {
+protected:
+    FaceCleanGateByVideo() { openOnSetUp = false; }
+};
+
+}  // namespace
+
+TEST_F(FaceCleanGateByVideo, TheVideoRoadStoresTheKeyFromAJavaThreadAndTheTalkFollows) {
+    videoReady(true);
+    openFace();
+    waitForBoard();
+    EXPECT_TRUE(boardShows("unlock/h1.png"));
+    host.input().tap(mainButton(kStageVideoButton));
+    host.step();
+    videoCompletedOnJavaThread();
+    host.step(2);
+    EXPECT_TRUE(storedOnDisk(facetest::kStageOpenedKey));
+    EXPECT_TRUE(host.stepUntil([&] { return host.findFirst<GR_WelcomePeopleTalk>() != nullptr; }, 120));
+    EXPECT_EQ(host.findFirst<GR_WelcomePeopleTalk>()->getParent(), face->topLayer);
+}
+
+TEST_F(FaceCleanGate, TheTipsCloseGoesToTheMapAndStoresNothing) {
+    waitForBoard();
+    host.input().tap(closeButton());
+    host.step(2);
+    EXPECT_NE(host.findFirst<GR_HallScene>(), nullptr);
+    EXPECT_FALSE(storedOnDisk(facetest::kStageOpenedKey));
+}
+
+TEST_F(FaceCleanGate, TheBackKeyAsksForTheExitDialogTwiceWithTheTipOpenAndOnceWithout) {
+    jvm->clearRecordedCalls();
+    host.input().pressKey(engine::EventListenerKeyboard::KEY_BACK);
+    host.step();
+    EXPECT_EQ(javaCalls("showExitConfirmDlg"), 2u);
+}
+
+TEST_F(FaceCleanBrushLock, TheBackKeyAsksForTheExitDialogOnce) {
+    jvm->clearRecordedCalls();
+    host.input().pressKey(engine::EventListenerKeyboard::KEY_BACK);
+    host.step();
+    EXPECT_EQ(javaCalls("showExitConfirmDlg"), 1u);
+}
+
+TEST_F(FaceCleanBrushLock, TheGiftPushesTheHubAndTheReturnGoesOnWhereItStopped) {
+    player->cleanse();
+    jvm->clearRecordedCalls();
+    const std::size_t stopsBefore = coretest::sounds().callsOf(engine::AudioCallKind::StopAllEffects).size();
+    host.input().tap(salontest::centreOf(face->miniGameButton));
+    host.step();
+    EXPECT_EQ(coretest::sounds().callsOf(engine::AudioCallKind::StopAllEffects).size(), stopsBefore + 1);
+    ASSERT_NE(host.findFirst<MiniGameMainPage>(), nullptr);
+    host.step(100);
+    host.findFirst<MiniGameMainPage>()->goBack(nullptr);
+    host.step(2);
+    ASSERT_EQ(host.findFirst<GR_FaceCleanScene>(), face);
+    EXPECT_EQ(javaCalls("showInmobi"), 1u);
+
+    const std::size_t showersBefore = salontest::effectsPlayed("shower.mp3");
+    const std::size_t emittersBefore =
+        testsupport::NodeFinder::allOfType<engine::ParticleSystem>(tool(Face::kShower)).size();
+    player->hands().pickUp(tool(Face::kShower));
+    EXPECT_EQ(salontest::effectsPlayed("shower.mp3"), showersBefore + 1);
+    EXPECT_EQ(testsupport::NodeFinder::allOfType<engine::ParticleSystem>(tool(Face::kShower)).size(),
+              emittersBefore + 1);
+    player->hands().letGo();
+}
