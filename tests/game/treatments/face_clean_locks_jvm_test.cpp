@@ -5,6 +5,7 @@
 
 #include "core/GameSharedService.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/platform/RandomSource.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/treatments/FaceCleanTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
@@ -218,4 +219,22 @@ TEST_F(FaceCleanBrushLock, TheGiftPushesTheHubAndTheReturnGoesOnWhereItStopped) 
     EXPECT_EQ(testsupport::NodeFinder::allOfType<engine::ParticleSystem>(tool(Face::kShower)).size(),
               emittersBefore + 1);
     player->hands().letGo();
+}
+
+TEST_F(FaceCleanBrushLock, TheBlinkTimerGoesOnWhereItStoppedUnderThePushedHub) {
+    // A fresh scene whose blink comes every 3 s: random(2, 5) of a draw of 2.
+    engine::RandomSource::getInstance().scriptValues({2});
+    openFace();
+    stepToSceneFrame(120);
+    host.input().tap(salontest::centreOf(face->miniGameButton));
+    host.step();
+    const uint64_t pushed = host.frame();
+    ASSERT_FALSE(face->isRunning());
+    host.step(100);
+    host.findFirst<MiniGameMainPage>()->goBack(nullptr);
+    ASSERT_TRUE(host.stepUntil([&] { return face->isRunning(); }, 5));
+    const uint64_t away = host.frame() - pushed;
+    ASSERT_TRUE(host.stepUntil([&] { return expression() == "face_body_3.png"; }, 200));
+    const int64_t late = static_cast<int64_t>(host.frame()) - static_cast<int64_t>(sceneFrame(187) + away);
+    EXPECT_LE(std::abs(late), 2) << "the half-closed eyes came " << late << " frames off";
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SalonApp.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -153,4 +154,21 @@ TEST_P(FaceCleanExpression, HoldsWhatItShows) {
         host.step(static_cast<int>(called + after - host.frame()));
         EXPECT_EQ(expression(), picture) << after << " frames after the call";
     }
+}
+
+TEST(FaceCleanOnATablet, LaysOutInTheWidenedDesignSize) {
+    SalonApp app;
+    testsupport::TestHost host;
+    host.store()->setBoolForKey(facetest::kStageOpenedKey, true);
+    host.store()->flush();
+    host.setFrameSize({1536, 2048});
+    ASSERT_TRUE(coretest::launchSalon(host));
+    host.step();
+    host.director()->replaceScene(GR_FaceCleanScene::scene());
+    host.step();
+    auto* face = host.findFirst<GR_FaceCleanScene>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->winSize.width, 720.0f);
+    EXPECT_TRUE(facetest::isNear(face->toolArray[Face::kCleanser]->getPosition(), Vec2(86.4f, 120)));
+    EXPECT_TRUE(facetest::isNear(face->faceBody->getPosition(), Vec2(360, 0)));
 }
