@@ -1072,10 +1072,10 @@ void GR_FaceCleanScene::onTouchMoved(engine::Touch* touch) {
         return;
     touchLast = p;
     if (std::fabs(p.x - touchStart.x) > 0)
-        pullStripAt(p);
+        rubStrip();
 }
 
-void GR_FaceCleanScene::pullStripAt(const Vec2&) {
+void GR_FaceCleanScene::rubStrip() {
     engine::Node* shade = waxStrip->getChildByTag(kPeelShadeTag);
     if (!shade || stripPulled)
         return;
@@ -1581,15 +1581,18 @@ void GR_FaceCleanScene::runExpressionFrames(std::initializer_list<const char*> p
 }
 
 void GR_FaceCleanScene::startBlink() {
-    playZhaYanAnimation(0);
-    schedule(timer_selector(GR_FaceCleanScene::playZhaYanAnimation),
-             static_cast<float>(engine::RandomSource::getInstance().random(2, 5)));
+    blinkNowAndEvery(2);
 }
 
 void GR_FaceCleanScene::restartBlink() {
+    blinkNowAndEvery(3);
+}
+
+// A pending blink timer only takes the new interval.
+void GR_FaceCleanScene::blinkNowAndEvery(int fewestSeconds) {
     playZhaYanAnimation(0);
     schedule(timer_selector(GR_FaceCleanScene::playZhaYanAnimation),
-             static_cast<float>(engine::RandomSource::getInstance().random(3, 5)));
+             static_cast<float>(engine::RandomSource::getInstance().random(fewestSeconds, 5)));
 }
 
 void GR_FaceCleanScene::playZhaYanAnimation(float) {

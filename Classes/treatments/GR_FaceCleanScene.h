@@ -230,6 +230,8 @@ private:
     void addDoneButton();
     void startBlink();
     void restartBlink();
+    // One blink now, then one every whole number of seconds drawn from [fewestSeconds, 5].
+    void blinkNowAndEvery(int fewestSeconds);
     KVTouchableSprite* addTool(int index, const engine::Vec2& createdAt, const engine::Vec2& home);
     GR_Element* addElement(const std::string& picture, int z, const engine::Vec2& fromTop);
 
@@ -263,7 +265,8 @@ private:
     void startSpray();
     void endSpray();
     void openCelebration();
-    void pullStripAt(const engine::Vec2& facePoint);
+    // One sideways rub: the peel shade darkens by 10, or the strip comes off.
+    void rubStrip();
     bool touchOnStrip(const engine::Vec2& facePoint) const;
     void setFingerVisible(bool visible);
 
