@@ -182,6 +182,7 @@ TEST_F(ProgressTimerTest, FadeOutFadesWhatItDrawsAndChildrenRemovalAndBoxWorkAtA
     host.step(9);
     EXPECT_EQ(bar->getOpacity(), 0);
 
+    engine::RefGuard keep(bar);
     bar->removeFromParentAndCleanup(true);
     EXPECT_EQ(bar->getParent(), nullptr);
     host.step();

@@ -111,7 +111,7 @@ namespace {
 struct ExpressionCase {
     const char* name;
     int calledAtFrame;
-    void (GR_FaceCleanScene::*call)();
+    void (*call)(GR_FaceCleanScene*);
     // (frames after the call, picture)
     std::vector<std::pair<int, std::string>> shows;
 };
@@ -128,18 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ExpressionCase{"ClosedEyesStayWithNoBlink",
                        30,
-                       &GR_FaceCleanScene::playBoyBiYan,
+                       [](GR_FaceCleanScene* f) { f->playBoyBiYan(); },
                        {{0, "face_body_4.png"}, {300, "face_body_4.png"}, {600, "face_body_4.png"}}},
         ExpressionCase{"SurpriseShowsFiveThenSix",
                        30,
-                       &GR_FaceCleanScene::playSurpriseAnimation,
+                       [](GR_FaceCleanScene* f) { f->playSurpriseAnimation(); },
                        {{0, "face_body_5.png"},
                         {18, "face_body_5.png"},
                         {19, "face_body_6.png"},
                         {300, "face_body_6.png"}}},
         ExpressionCase{"SmileCutsABlinkShort",
                        10,
-                       &GR_FaceCleanScene::playSmileAnimation,
+                       [](GR_FaceCleanScene* f) { f->playSmileAnimation(); },
                        {{0, "face_body_2.png"}, {30, "face_body_2.png"}, {600, "face_body_2.png"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(FaceCleanExpression, HoldsWhatItShows) {
     const ExpressionCase& c = GetParam();
     stepToSceneFrame(c.calledAtFrame - 1);
-    (face->*c.call)();
+    c.call(face);
     const uint64_t called = host.frame();
     for (const auto& [after, picture] : c.shows) {
         host.step(static_cast<int>(called + after - host.frame()));
