@@ -7,6 +7,8 @@ void Action::startWithTarget(Node* target) {
     target_ = target;
 }
 
+void Action::willRunOn(Node*) {}
+
 void Action::stop() {
     target_ = nullptr;
 }

@@ -20,6 +20,10 @@ public:
 
     // Called when the action starts on `target` (its first step, or when a composite reaches it).
     virtual void startWithTarget(Node* target);
+    // Called when the action is handed to the action manager for `target`, before any step.
+    // Most actions learn their target only when they start; one that may be stepped by hand
+    // straight after the run overrides this.
+    virtual void willRunOn(Node* target);
     // Ends the action (done or removed); the target is forgotten.
     virtual void stop();
     virtual bool isDone() const;

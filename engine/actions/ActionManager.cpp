@@ -62,6 +62,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     target->retain();
     entries_.push_back(std::make_unique<Entry>(Entry{action, target, paused}));
+    action->willRunOn(target);
 }
 
 void ActionManager::removeAction(Action* action) {

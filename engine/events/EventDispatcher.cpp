@@ -9,6 +9,7 @@
 #include "engine/core/GLView.h"
 #include "engine/events/EventListenerAcceleration.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 
@@ -56,6 +57,20 @@ const std::function<void(Touch*)>& touchCallback(const EventListenerTouchOneByOn
             return listener->onTouchEnded;
         default:
             return listener->onTouchCancelled;
+    }
+}
+
+const EventListenerTouchAllAtOnce::TouchesCallback& touchesCallback(
+    const EventListenerTouchAllAtOnce* listener, Touch::Phase phase) {
+    switch (phase) {
+        case Touch::Phase::Began:
+            return listener->onTouchesBegan;
+        case Touch::Phase::Moved:
+            return listener->onTouchesMoved;
+        case Touch::Phase::Ended:
+            return listener->onTouchesEnded;
+        default:
+            return listener->onTouchesCancelled;
     }
 }
 
@@ -201,6 +216,7 @@ void EventDispatcher::beginTouch(int id, const Vec2& locationInView) {
     touches_[id].touch = touch;
     RefGuard keepTouch(touch);
     ListenerSnapshot candidates(getListenersInDispatchOrder(EventListener::Type::TouchOneByOne));
+    bool swallowed = false;
     for (EventListener* listener : candidates.listeners()) {
         if (!isListening(listener))
             continue;
@@ -210,11 +226,31 @@ void EventDispatcher::beginTouch(int id, const Vec2& locationInView) {
         // A claimer whose node died in its handler still hides the touch; it just keeps no claim.
         if (listener->isRegistered())
             claim(id, listener);
-        if (oneByOne->isSwallowTouches())
+        if (oneByOne->isSwallowTouches()) {
+            swallowed = true;
             break;
+        }
     }
-    // All-at-once listeners will be asked here, with the touch unless a swallowing listener
-    // claimed it.
+    if (!swallowed)
+        dispatchToAllAtOnce(Touch::Phase::Began, touch);
+}
+
+void EventDispatcher::dispatchToAllAtOnce(Touch::Phase phase, Touch* touch) {
+    ListenerSnapshot listeners(getListenersInDispatchOrder(EventListener::Type::TouchAllAtOnce));
+    const std::vector<Touch*> touches{touch};
+    for (EventListener* listener : listeners.listeners()) {
+        if (!isListening(listener))
+            continue;
+        const auto& callback = touchesCallback(static_cast<EventListenerTouchAllAtOnce*>(listener), phase);
+        if (callback)
+            callWithNodeAlive(listener, callback, touches);
+    }
+}
+
+bool EventDispatcher::isHeldBySwallower(const std::vector<EventListener*>& claimers) {
+    return std::any_of(claimers.begin(), claimers.end(), [](const EventListener* listener) {
+        return static_cast<const EventListenerTouchOneByOne*>(listener)->isSwallowTouches();
+    });
 }
 
 void EventDispatcher::continueTouch(Touch::Phase phase, int id, const Vec2& locationInView) {
@@ -225,6 +261,7 @@ void EventDispatcher::continueTouch(Touch::Phase phase, int id, const Vec2& loca
     RefGuard keepTouch(touch);
     touch->moveTo(locationInView, director()->convertToGL(locationInView));
     ListenerSnapshot claimers(inDispatchOrder(found->second.claimers));
+    const bool heldBySwallower = isHeldBySwallower(claimers.listeners());
     if (phase != Touch::Phase::Moved) {
         touches_.erase(found);
         touch->release();
@@ -236,6 +273,8 @@ void EventDispatcher::continueTouch(Touch::Phase phase, int id, const Vec2& loca
         if (callback)
             callWithNodeAlive(listener, callback, touch);
     }
+    if (!heldBySwallower)
+        dispatchToAllAtOnce(phase, touch);
 }
 
 void EventDispatcher::claim(int touchId, EventListener* listener) {

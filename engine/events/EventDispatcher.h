@@ -33,8 +33,10 @@ class Node;
 // event; one removed, disabled or paused during it is not called again for that event. The
 // listener's node is kept alive while its callback runs.
 //
-// Touches: each touch is its own event. Began asks listeners in order until a swallowing one
-// claims it; moved, ended and cancelled go to the claimers only, in the current order. Keys go
+// Touches: each touch is its own event. Began asks one-by-one listeners in order until a
+// swallowing one claims it; moved, ended and cancelled go to the claimers only, in the current
+// order. All-at-once listeners come after them, in the same order, with every phase of a touch
+// that no swallowing listener claimed or holds a claim on. Keys go
 // to every keyboard listener. A sample goes once to every acceleration listener while the
 // accelerometer is on; samples that arrive while it is off are dropped.
 //
@@ -90,6 +92,8 @@ private:
 
     void beginTouch(int id, const Vec2& locationInView);
     void continueTouch(Touch::Phase phase, int id, const Vec2& locationInView);
+    void dispatchToAllAtOnce(Touch::Phase phase, Touch* touch);
+    static bool isHeldBySwallower(const std::vector<EventListener*>& claimers);
     void claim(int touchId, EventListener* listener);
     void dropClaims(const EventListener* listener);
     std::vector<EventListener*> inDispatchOrder(const std::vector<EventListener*>& listeners) const;

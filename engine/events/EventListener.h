@@ -14,8 +14,7 @@ class Node;
 // listener does not retain its node; the node removes its listeners when it is destroyed.
 class EventListener : public Ref {
 public:
-    // All-at-once touch listeners will join these kinds.
-    enum class Type { TouchOneByOne, Keyboard, Acceleration };
+    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard, Acceleration };
 
     Type getType() const { return type_; }
 

@@ -209,6 +209,7 @@ void SdlRenderer::drawTexturedQuad(Texture2D* texture, const Rect& textureRect, 
     SDL_Texture* uploadedTexture = uploaded(texture);
     if (!uploadedTexture)
         return;
+    applyFilter(texture, uploadedTexture);
     // The shown part of the rectangle keeps its place in the quad; texture y runs down, node y up.
     const float toQuadX = quadSize.width / textureRect.size.width;
     const float toQuadY = quadSize.height / textureRect.size.height;
@@ -285,7 +286,6 @@ SDL_Texture* SdlRenderer::uploaded(Texture2D* texture) {
         SDL_UpdateTexture(uploadedTexture, nullptr, image.getData().data(),
                           image.getWidth() * kBytesPerPixel);
         SDL_SetTextureBlendMode(uploadedTexture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(uploadedTexture, SDL_ScaleModeLinear);
     } else {
         log("engine: could not upload the picture \"%s\": %s", texture->getName().c_str(), SDL_GetError());
     }
@@ -293,6 +293,13 @@ SDL_Texture* SdlRenderer::uploaded(Texture2D* texture) {
     texture->retain();
     textures_.emplace(texture, uploadedTexture);
     return uploadedTexture;
+}
+
+// SDL keeps one scale mode per texture: the magnification filter, the one a scaled-up picture
+// shows, decides it. (The software renderer of headless runs always samples the nearest texel.)
+void SdlRenderer::applyFilter(const Texture2D* texture, SDL_Texture* uploadedTexture) {
+    const bool nearest = texture->getTexParameters().magFilter == Texture2D::Filter::Nearest;
+    SDL_SetTextureScaleMode(uploadedTexture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void SdlRenderer::releaseTexturesOnlyHeldHere() {

@@ -90,6 +90,7 @@ private:
     // Window space to canvas pixels for the view the director has now.
     AffineTransform frameMapping() const;
     SDL_Texture* uploaded(Texture2D* texture);
+    static void applyFilter(const Texture2D* texture, SDL_Texture* uploadedTexture);
     void releaseTexturesOnlyHeldHere();
     // `box` (node space) under `transform`; `uv` is unused for solid quads (no texture).
     void appendQuad(SDL_Texture* texture, const Rect& box, const AffineTransform& transform, const UvBox& uv,

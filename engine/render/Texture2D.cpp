@@ -30,4 +30,9 @@ bool Texture2D::initWithImage(Image image, const std::string& name, float conten
     return true;
 }
 
+void Texture2D::setTexParameters(const TexParams& params) {
+    texParams_ = params;
+    wrapModesSet_ = true;
+}
+
 }  // namespace engine

@@ -19,6 +19,18 @@ namespace engine {
 // frames retain the texture they show.
 class Texture2D : public Ref {
 public:
+    enum class Filter { Linear, Nearest };
+    enum class Wrap { ClampToEdge, Repeat };
+    // How the texture is sampled. Until a game sets them, a sprite rectangle reaching past the
+    // texture shows nothing there; once set, it tiles along Repeat axes and stretches the edge
+    // pixels along ClampToEdge axes (see Sprite).
+    struct TexParams {
+        Filter minFilter = Filter::Linear;
+        Filter magFilter = Filter::Linear;
+        Wrap wrapS = Wrap::ClampToEdge;
+        Wrap wrapT = Wrap::ClampToEdge;
+    };
+
     // Autoreleased; null for an empty image. The content scale is the director's, read now.
     static Texture2D* createWithImage(Image image, const std::string& name);
     // With an explicit content scale (render targets keep one pixel per point).
@@ -38,6 +50,11 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool placeholder) { placeholder_ = placeholder; }
 
+    void setTexParameters(const TexParams& params);
+    const TexParams& getTexParameters() const { return texParams_; }
+    // Whether setTexParameters was called: only then do the wrap modes apply.
+    bool hasWrapModes() const { return wrapModesSet_; }
+
 private:
     Texture2D() = default;
 
@@ -46,6 +63,8 @@ private:
     float contentScale_ = 1.0f;
     std::string name_;
     bool placeholder_ = false;
+    TexParams texParams_;
+    bool wrapModesSet_ = false;
 };
 
 }  // namespace engine

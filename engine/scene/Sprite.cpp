@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureTiling.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -144,7 +145,17 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& worldTransform) {
     if (!renderer || !texture_)
         return;
     const Color4B tint(displayedColor_.r, displayedColor_.g, displayedColor_.b, displayedOpacity_);
-    renderer->drawTexturedQuad(texture_, textureRect_, textureRect_.size, worldTransform, tint);
+    if (!texture_->hasWrapModes() || TextureTiling::fitsInside(texture_, textureRect_)) {
+        renderer->drawTexturedQuad(texture_, textureRect_, textureRect_.size, worldTransform, tint);
+        return;
+    }
+    TextureTiling::forEachVisiblePiece(
+        texture_, textureRect_, worldTransform, Director::getInstance()->getWinSize(),
+        [&](const Rect& source, const Rect& box) {
+            const AffineTransform atBox =
+                worldTransform.concat(AffineTransform::translation(box.getMinX(), box.getMinY()));
+            renderer->drawTexturedQuad(texture_, source, box.size, atBox, tint);
+        });
 }
 
 std::string Sprite::getDescription() const {

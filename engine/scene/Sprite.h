@@ -21,7 +21,9 @@ class Texture2D;
 //
 // The texture rectangle is in points, in the texture's content space, y down from its top; the
 // content size follows it on setTextureRect and setSpriteFrame only. The quad drawn is the
-// rectangle's size at the node's origin.
+// rectangle's size at the node's origin. A rectangle reaching past a texture whose wrap modes
+// were set tiles or stretches by them (Texture2D::setTexParameters), drawing only what the
+// window shows; without wrap modes the part outside the texture is transparent.
 //
 // Ownership: factories return autoreleased sprites; a sprite retains its texture and releases it
 // when the texture is replaced or the sprite dies. Sprite frames handed in need not outlive it.

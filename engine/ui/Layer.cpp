@@ -111,6 +111,10 @@ bool Layer::onTouchBegan(Touch*) {
 void Layer::onTouchMoved(Touch*) {}
 void Layer::onTouchEnded(Touch*) {}
 void Layer::onTouchCancelled(Touch*) {}
+void Layer::onTouchesBegan(const std::vector<Touch*>&) {}
+void Layer::onTouchesMoved(const std::vector<Touch*>&) {}
+void Layer::onTouchesEnded(const std::vector<Touch*>&) {}
+void Layer::onTouchesCancelled(const std::vector<Touch*>&) {}
 void Layer::onKeyPressed(int) {}
 void Layer::onKeyReleased(int) {}
 void Layer::onAcceleration(const Acceleration&) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/events/Acceleration.h"
 #include "engine/scene/Node.h"
 
@@ -62,6 +64,12 @@ public:
     virtual void onTouchMoved(Touch* touch);
     virtual void onTouchEnded(Touch* touch);
     virtual void onTouchCancelled(Touch* touch);
+    // For an all-at-once listener bound to the layer (EventListenerTouchAllAtOnce::createBoundTo);
+    // they do nothing unless overridden.
+    virtual void onTouchesBegan(const std::vector<Touch*>& touches);
+    virtual void onTouchesMoved(const std::vector<Touch*>& touches);
+    virtual void onTouchesEnded(const std::vector<Touch*>& touches);
+    virtual void onTouchesCancelled(const std::vector<Touch*>& touches);
     virtual void onKeyPressed(int keyCode);
     virtual void onKeyReleased(int keyCode);
     virtual void onAcceleration(const Acceleration& acceleration);

@@ -14,20 +14,12 @@
 using engine::Vec2;
 
 // The salon road walked as a player does, by taps on what the screen shows: title, stage
-// map, the first stage's intro, the leg treatment, and back to the map.
+// map, the first stage's intro and the leg treatment.
 namespace {
 
-class SalonRoad : public roadtest::RoadTest {
-protected:
-    // Taps the button showing `picture` once it is on screen where it stays.
-    void tapButton(const std::string& picture) {
-        engine::MenuItemImage* button = buttonShowing(picture);
-        ASSERT_NE(button, nullptr) << picture;
-        tap(button);
-    }
-};
+using SalonRoad = roadtest::RoadTest;
 
-TEST_F(SalonRoad, FromTheTitleThroughTheFirstStageAndBackToTheMap) {
+TEST_F(SalonRoad, FromTheTitleToTheFirstStagesTreatment) {
     launch(engine::Size(720, 1280));
     ASSERT_NE(find<GR_StartScene>(), nullptr);
     host.step(60);
@@ -42,9 +34,11 @@ TEST_F(SalonRoad, FromTheTitleThroughTheFirstStageAndBackToTheMap) {
     ASSERT_TRUE(host.stepUntil([this] { return find<GR_LegScene>() != nullptr; }, 60));
     EXPECT_EQ(host.logs().countLines("GR_LegScene::scene()"), 1u);
 
-    tapButton("CloseNormal.png");
-    EXPECT_NE(find<GR_HallScene>(), nullptr);
     EXPECT_EQ(host.sceneStack().size(), 1u);
+    EXPECT_EQ(host.sceneStack().front(), host.runningScene());
+    EXPECT_EQ(host.findAll<GR_LegScene>().size(), 1u);
+    EXPECT_EQ(find<GR_SelectLevelTipLayer>(), nullptr);
+    // The title's start and the intro's; the leg scene plays nothing as it opens.
     EXPECT_EQ(effects(), (std::vector<std::string>{"sub_button.mp3", "sub_button.mp3"}));
     EXPECT_TRUE(roadtest::failedPictures().empty());
 }

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/TestHost.h"
@@ -188,4 +189,47 @@ TEST_F(NodeTest, RemovingANodeFromItsOwnCallbackIsSafe) {
     host.step(3);
     EXPECT_EQ(host.runningScene()->getChildrenCount(), 0u);
     EXPECT_EQ(engine::Ref::liveCount(), before - 2);
+}
+
+namespace {
+
+// A user object of its own type, so the test can read it back through a cast.
+class Marker : public engine::Ref {
+public:
+    static Marker* create() {
+        auto* marker = new Marker();
+        marker->autorelease();
+        return marker;
+    }
+    int value = 0;
+};
+
+}  // namespace
+
+TEST_F(NodeTest, TheUserObjectIsRetainedUntilReplacedClearedOrTheNodeDies) {
+    const std::size_t before = engine::Ref::liveCount();
+    Node* node = Node::create();
+    node->retain();
+    Marker* first = Marker::create();
+    first->value = 7;
+    node->setUserObject(first);
+    engine::AutoreleasePool::instance().drain();  // now only the node keeps the marker
+    ASSERT_EQ(engine::Ref::liveCount(), before + 2);
+    auto* readBack = dynamic_cast<Marker*>(node->getUserObject());
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_EQ(readBack->value, 7);
+    EXPECT_EQ(dynamic_cast<Node*>(node->getUserObject()), nullptr);
+
+    node->setUserObject(Marker::create());
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(engine::Ref::liveCount(), before + 2) << "the replaced object is released";
+
+    node->setUserObject(nullptr);
+    EXPECT_EQ(node->getUserObject(), nullptr);
+    EXPECT_EQ(engine::Ref::liveCount(), before + 1);
+
+    node->setUserObject(Marker::create());
+    engine::AutoreleasePool::instance().drain();
+    node->release();
+    EXPECT_EQ(engine::Ref::liveCount(), before) << "the object goes with its node";
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "pictures_fixtures.h"
+#include "render_fixtures.h"
 #include "support/TestHost.h"
 
 using engine::Color4B;
@@ -23,26 +24,10 @@ using engine::Texture2D;
 using engine::Vec2;
 using testsupport::TestHost;
 
+using rendertests::QuadCall;
+using rendertests::RecordingRenderer;
+
 namespace {
-
-struct QuadCall {
-    Texture2D* texture;
-    Rect textureRect;
-    Size quadSize;
-    engine::AffineTransform transform;
-    Color4B tint;
-};
-
-class RecordingRenderer : public engine::Renderer {
-public:
-    void beginFrame() override {}
-    void drawTexturedQuad(Texture2D* texture, const Rect& textureRect, const Size& quadSize,
-                          const engine::AffineTransform& transform, const Color4B& tint) override {
-        quads.push_back({texture, textureRect, quadSize, transform, tint});
-    }
-    void endFrame() override {}
-    std::vector<QuadCall> quads;
-};
 
 // Real files at a content scale of 0.5: "small.png" is 40 × 40 points, "wide.png" 80 × 20.
 class PicturesSprite : public ::testing::Test {

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -48,6 +51,28 @@ inline ::testing::AssertionResult isNear(engine::Color4B actual, engine::Color4B
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual << " is not near " << expected;
 }
+
+// What a quad drawn through RecordingRenderer asked for.
+struct QuadCall {
+    engine::Texture2D* texture;
+    engine::Rect textureRect;
+    engine::Size quadSize;
+    engine::AffineTransform transform;
+    engine::Color4B tint;
+};
+
+// Draws nothing; keeps every textured quad it is given.
+class RecordingRenderer : public engine::Renderer {
+public:
+    void beginFrame() override {}
+    void drawTexturedQuad(engine::Texture2D* texture, const engine::Rect& textureRect,
+                          const engine::Size& quadSize, const engine::AffineTransform& transform,
+                          const engine::Color4B& tint) override {
+        quads.push_back({texture, textureRect, quadSize, transform, tint});
+    }
+    void endFrame() override {}
+    std::vector<QuadCall> quads;
+};
 
 const engine::Color4B kBlack(0, 0, 0, 255);
 const engine::Color4B kWhite(255, 255, 255, 255);

@@ -90,6 +90,12 @@ protected:
         }
         return nullptr;
     }
+    // Taps the button showing `picture` once it is on screen where it stays.
+    void tapButton(const std::string& picture) {
+        engine::MenuItemImage* button = buttonShowing(picture);
+        ASSERT_NE(button, nullptr) << picture;
+        tap(button);
+    }
     engine::Sprite* spriteShowing(const std::string& picture) const {
         std::vector<engine::Sprite*> found = host.findByPicture(picture);
         return found.empty() ? nullptr : found.front();

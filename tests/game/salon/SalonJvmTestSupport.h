@@ -12,6 +12,19 @@
 // Helpers of the salon widget tests that run against the Java stand-in; header-only.
 namespace salontest {
 
+// The Java side's report of a finished video, from a Java thread of its own; it reaches the
+// game loop at the next frame.
+inline void videoCompletedOnJavaThread(const testsupport::JvmHost& jvm) {
+    jvm.runOnJavaThread([](JNIEnv* env) {
+        jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
+        ASSERT_NE(service, nullptr);
+        jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
+        ASSERT_NE(completed, nullptr);
+        env->CallStaticVoidMethod(service, completed);
+        env->DeleteLocalRef(service);
+    });
+}
+
 // The salon widget fixture with the recording Java side; whether a rewarded video is ready is
 // scripted per test (none by default).
 class SalonJvmTest : public LockTipTest {
@@ -28,16 +41,7 @@ protected:
 
     // The Java side's report of a finished video, from a Java thread of its own; it reaches the
     // game loop at the next frame.
-    void videoCompletedOnJavaThread() {
-        jvm->runOnJavaThread([](JNIEnv* env) {
-            jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
-            ASSERT_NE(service, nullptr);
-            jmethodID completed = env->GetStaticMethodID(service, "didCompleteVideo", "()V");
-            ASSERT_NE(completed, nullptr);
-            env->CallStaticVoidMethod(service, completed);
-            env->DeleteLocalRef(service);
-        });
-    }
+    void videoCompletedOnJavaThread() { salontest::videoCompletedOnJavaThread(*jvm); }
     std::vector<std::string> javaCallNames() const {
         std::vector<std::string> names;
         for (const auto& call : jvm->recordedCalls())

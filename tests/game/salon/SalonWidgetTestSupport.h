@@ -43,6 +43,19 @@ inline std::size_t effectsPlayed(const std::string& file) {
     return count;
 }
 
+// Gives `host` an asset folder whose picture table lacks `missing`, so those pictures cannot be
+// loaded. Before launch.
+inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::string>& missing) {
+    const std::string root = host.useTemporaryAssetRoot();
+    std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
+    std::ofstream copy(root + "picture-sizes.tsv");
+    std::string line;
+    while (std::getline(table, line)) {
+        if (!missing.count(line.substr(0, line.find('\t'))))
+            copy << line << '\n';
+    }
+}
+
 // The game launched on a 640 x 960 frame with a treatment stand-in running, and a probe beneath
 // its widgets that claims and swallows whatever reaches it.
 //
@@ -68,16 +81,8 @@ protected:
 
     // Runs before launch: assets, Java side.
     virtual void beforeLaunch() {}
-    // An asset folder whose picture table lacks `missing`, so those pictures cannot be loaded.
     void useAssetsWithout(const std::set<std::string>& missing) {
-        const std::string root = host.useTemporaryAssetRoot();
-        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-        std::ofstream copy(root + "picture-sizes.tsv");
-        std::string line;
-        while (std::getline(table, line)) {
-            if (!missing.count(line.substr(0, line.find('\t'))))
-                copy << line << '\n';
-        }
+        salontest::useAssetsWithout(host, missing);
     }
 
     void startClock() { zeroFrame = host.frame() + 1; }

@@ -49,6 +49,14 @@ bool runsAlone(engine::Scene* scene) {
            testsupport::NodeFinder::allOfType<GR_SelectLevelTipLayer>(scene).empty();
 }
 
+// The leg layer is the scene's own layer, at z 1 of the engine scene.
+bool legRunsAlone(engine::Scene* scene) {
+    if (!runsAlone<GR_LegScene>(scene))
+        return false;
+    GR_LegScene* leg = testsupport::NodeFinder::allOfType<GR_LegScene>(scene).front();
+    return leg->getParent() == scene && leg->getLocalZOrder() == 1;
+}
+
 struct Stage {
     int number;
     const char* bubble;
@@ -99,7 +107,7 @@ TEST_P(StageIntroOfStage, ShowsTheRequestAndHandsOverToItsTreatment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageIntroOfStage,
-                         testing::Values(Stage{1, "ui_smt_2.png", &runsAlone<GR_LegScene>},
+                         testing::Values(Stage{1, "ui_smt_2.png", &legRunsAlone},
                                          Stage{2, "ui_smt_3.png", &runsAlone<GR_UnderarmWaxingScene>},
                                          Stage{3, "ui_smt_4.png", &runsAlone<GR_FaceCleanScene>},
                                          Stage{4, "ui_smt_5.png", &runsAlone<GR_FootSalonScene>}),

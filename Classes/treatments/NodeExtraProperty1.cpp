@@ -1,0 +1,5 @@
+#include "treatments/NodeExtraProperty1.h"
+
+NodeExtraProperty1* NodeExtraProperty1::create() {
+    return engine::createAutoreleased<NodeExtraProperty1>();
+}
