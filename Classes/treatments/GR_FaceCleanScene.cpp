@@ -47,6 +47,7 @@
 #include "sceneframework/TQBgLayer.h"
 #include "sceneframework/TQUtilities.h"
 #include "spritekit/KVTouchableSprite.h"
+#include "treatments/GR_TreatmentParts.h"
 
 using engine::Vec2;
 
@@ -82,8 +83,6 @@ constexpr int kBurstZ = 11;
 constexpr int kArrowZ = 30;
 constexpr int kTopLayerZ = 14;
 constexpr int kTipZ = 20;
-constexpr int kToolTipZ = 130;
-constexpr int kCelebrationZ = 160;
 constexpr float kOffScreen = 1.5f;  // × W, both sides of the window
 
 // Strip spots on the lip, x and y down from the face picture's top.
@@ -246,14 +245,7 @@ void GR_FaceCleanScene::addDoneButton() {
         Vec2(winSize.width - size.width / 2, winSize.height - adHeight - 0.7f * size.height));
     doneButton->setVisible(false);
     GR_RoadParts::addMenu(uiLayer, doneButton, 0);
-    doneArrow = GR_RoadParts::addSprite(doneButton, "jiantou 2.png", 5);
-    if (!doneArrow)
-        return;
-    doneArrow->setAnchorPoint(Vec2(0.5f, 1));
-    doneArrow->setPosition(Vec2(size.width / 2, 0));
-    doneArrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.1f, Vec2(0, -15)), engine::DelayTime::create(0.1f),
-        engine::MoveBy::create(0.1f, Vec2(0, 15)), engine::DelayTime::create(0.1f), nullptr)));
+    doneArrow = GR_TreatmentParts::addBobbingArrow(doneButton);
 }
 
 void GR_FaceCleanScene::initTool() {
@@ -831,11 +823,7 @@ void GR_FaceCleanScene::runAfterOneSecond(void (GR_FaceCleanScene::*step)(engine
 }
 
 void GR_FaceCleanScene::openCelebration() {
-    UI_CheerfulBalloon* celebration = UI_CheerfulBalloon::create();
-    if (!celebration)
-        return;
-    celebration->setCheerfulBalloonDelegate(this);
-    uiLayer->addChild(celebration, kCelebrationZ);
+    GR_TreatmentParts::openCelebration(uiLayer, this);
 }
 
 // ---- Page one: cleanser, shower, towel, cream ---------------------------------------------
@@ -1048,12 +1036,7 @@ bool GR_FaceCleanScene::onTouchBegan(engine::Touch* touch) {
     if (brushTool && brushTool->getParent() && maskIcon && maskIcon->getParent()) {
         const Vec2 q = TQUtilities::getPointInParentNode(touch, maskIcon->getParent());
         if (maskIcon->getBoundingBox().containsPoint(q) && isLocked()) {
-            UI_GoToUnlockToolTipLayer* tip =
-                UI_GoToUnlockToolTipLayer::create(brushTool, kUnlockToolTypeTool, kStageNumber);
-            if (tip) {
-                tip->setGoToUnlockToolTipLayerDelegate(this);
-                engine::Director::getInstance()->getRunningScene()->addChild(tip, kToolTipZ);
-            }
+            GR_TreatmentParts::openToolTip(brushTool, kStageNumber, this);
             return true;
         }
     }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <jni.h>
-
 #include <string>
 #include <vector>
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/salon/RoadTestSupport.h"
+#include "game/salon/SalonJvmTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "salon/GR_DisplayScene.h"
@@ -39,12 +38,6 @@ protected:
             host.store()->setBoolForKey(key, true);
         host.store()->flush();
     }
-    void tapButton(const std::string& picture) {
-        engine::MenuItemImage* button = buttonShowing(picture);
-        ASSERT_NE(button, nullptr) << picture;
-        tap(roadtest::worldCentre(button));
-        host.step();
-    }
     // A button of the lock tip's board, once the board has popped up.
     void tapBoardButton(const char* picture) {
         ASSERT_TRUE(host.stepUntil([&] { return boardAtFullSize(); }, 120));
@@ -60,15 +53,6 @@ protected:
     bool boardAtFullSize() const {
         const std::vector<engine::Sprite*> boards = host.findByPicture(kBoard);
         return !boards.empty() && boards.front()->getScale() == 1.0f;
-    }
-    void completeVideoOnJavaThread() {
-        jvm.runOnJavaThread([](JNIEnv* env) {
-            jclass service = env->FindClass("com/stage2d/kelvo/template/PubShareService");
-            ASSERT_NE(service, nullptr);
-            env->CallStaticVoidMethod(service, env->GetStaticMethodID(service, "didCompleteVideo", "()V"));
-            env->DeleteLocalRef(service);
-        });
-        host.step();
     }
     GR_FaceCleanScene* face() const { return host.findFirst<GR_FaceCleanScene>(); }
     bool brushLocked() const {
@@ -121,7 +105,8 @@ TEST_F(FaceCleanRoad, FromTheTitleThroughTheFaceToTheMapWithTheLastStageOpen) {
         host.step();
         ASSERT_NE(find<UI_GoToUnlockToolTipLayer>(), nullptr);
         tapBoardButton("unlock/gf1.png");
-        completeVideoOnJavaThread();
+        salontest::videoCompletedOnJavaThread(jvm);
+        host.step();
         ASSERT_TRUE(host.stepUntil([&] { return !brushLocked(); }, 60));
     };
     player.playUpTo(FaceCleanPlayer::Step::End);
