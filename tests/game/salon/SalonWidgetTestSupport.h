@@ -56,6 +56,16 @@ inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::st
     }
 }
 
+// Launches the game on a 640 x 960 frame and steps its first frame. Unscripted requests fail at
+// the next frame, so the launch's configuration requests settle at a known frame and counts of
+// live objects stay exact.
+inline void launchOnQuietNetwork(testsupport::TestHost& host) {
+    engine::HttpClient::getInstance()->setTransport(std::make_shared<testsupport::ScriptedHttpTransport>());
+    host.setFrameSize({640, 960});
+    ASSERT_TRUE(coretest::launchSalon(host));
+    host.step();
+}
+
 // The game launched on a 640 x 960 frame with a treatment stand-in running, and a probe beneath
 // its widgets that claims and swallows whatever reaches it.
 //
@@ -64,14 +74,8 @@ inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::st
 class SalonWidgetTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Unscripted requests fail at the next frame, so the launch's configuration requests
-        // settle at a known frame and counts of live objects stay exact.
-        engine::HttpClient::getInstance()->setTransport(
-            std::make_shared<testsupport::ScriptedHttpTransport>());
         beforeLaunch();
-        host.setFrameSize({640, 960});
-        ASSERT_TRUE(coretest::launchSalon(host));
-        host.step();
+        ASSERT_NO_FATAL_FAILURE(launchOnQuietNetwork(host));
         host.director()->replaceScene(testsupport::TreatmentHost::scene());
         host.step();
         treatment = host.findFirst<testsupport::TreatmentHost>();

@@ -49,12 +49,13 @@ bool runsAlone(engine::Scene* scene) {
            testsupport::NodeFinder::allOfType<GR_SelectLevelTipLayer>(scene).empty();
 }
 
-// The leg layer is the scene's own layer, at z 1 of the engine scene.
-bool legRunsAlone(engine::Scene* scene) {
-    if (!runsAlone<GR_LegScene>(scene))
+// The treatment's own layer stands on the engine scene at `z`.
+template <class Treatment, int z>
+bool runsAloneWithLayerAt(engine::Scene* scene) {
+    if (!runsAlone<Treatment>(scene))
         return false;
-    GR_LegScene* leg = testsupport::NodeFinder::allOfType<GR_LegScene>(scene).front();
-    return leg->getParent() == scene && leg->getLocalZOrder() == 1;
+    Treatment* layer = testsupport::NodeFinder::allOfType<Treatment>(scene).front();
+    return layer->getParent() == scene && layer->getLocalZOrder() == z;
 }
 
 struct Stage {
@@ -106,14 +107,15 @@ TEST_P(StageIntroOfStage, ShowsTheRequestAndHandsOverToItsTreatment) {
     EXPECT_EQ(javaMethodCount("loadChartBoost"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageIntroOfStage,
-                         testing::Values(Stage{1, "ui_smt_2.png", &legRunsAlone},
-                                         Stage{2, "ui_smt_3.png", &runsAlone<GR_UnderarmWaxingScene>},
-                                         Stage{3, "ui_smt_4.png", &runsAlone<GR_FaceCleanScene>},
-                                         Stage{4, "ui_smt_5.png", &runsAlone<GR_FootSalonScene>}),
-                         [](const testing::TestParamInfo<Stage>& info) {
-                             return "Stage" + std::to_string(info.param.number);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, StageIntroOfStage,
+    testing::Values(Stage{1, "ui_smt_2.png", &runsAloneWithLayerAt<GR_LegScene, 1>},
+                    Stage{
+                        2, "ui_smt_3.png",
+                        &runsAloneWithLayerAt<GR_UnderarmWaxingScene, GR_UnderarmWaxingScene::kSceneLayerZ>},
+                    Stage{3, "ui_smt_4.png", &runsAlone<GR_FaceCleanScene>},
+                    Stage{4, "ui_smt_5.png", &runsAlone<GR_FootSalonScene>}),
+    [](const testing::TestParamInfo<Stage>& info) { return "Stage" + std::to_string(info.param.number); });
 
 // Back is pressed one frame before start is due, and released either then or in the very
 // frame in which it is due: the map wins both ways.
