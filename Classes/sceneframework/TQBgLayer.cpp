@@ -32,7 +32,7 @@ bool TQBgLayer::initWithTexture(engine::Texture2D* texture) {
     if (!Layer::init())
         return false;
     if (!texture) {
-        engine::log("TQBgLayer: no background picture; the layer stays empty");
+        engine::log("%s: no background picture; the layer stays empty", getDescription().c_str());
         return true;
     }
     backgroundSprite = engine::Sprite::createWithTexture(texture);

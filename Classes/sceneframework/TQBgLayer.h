@@ -34,10 +34,9 @@ public:
 
 protected:
     TQBgLayer() = default;
-
-private:
     static engine::Texture2D* textureForFile(const char* file);
 
+private:
     // A child of the layer; null when the picture could not be loaded.
     engine::Sprite* backgroundSprite = nullptr;
 };

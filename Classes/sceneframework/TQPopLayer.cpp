@@ -46,23 +46,26 @@ TQPopLayer* TQPopLayer::createWithChildren(std::initializer_list<engine::Node*> 
 TQPopLayer* TQPopLayer::create(const char* background, engine::Scene* scene, const char* titleBackground,
                                const char* backNormal, const char* backSelected, const char* closeNormal,
                                const char* closeSelected, const char* icon) {
-    auto* layer = new TQPopLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    if (background)
-        layer->placeBackground(background, scene);
-    if (titleBackground && layer->setTitleBackground(titleBackground)) {
-        if (backNormal)
-            layer->addTitleButton(backNormal, backSelected, TitleEdge::Left);
-        if (closeNormal)
-            layer->addTitleButton(closeNormal, closeSelected, TitleEdge::Right);
-        if (icon)
-            layer->setIcon(icon);
-    }
-    layer->autorelease();
+    TQPopLayer* layer = create();
+    if (layer)
+        layer->addDialogParts(background, scene, titleBackground, backNormal, backSelected, closeNormal,
+                              closeSelected, icon);
     return layer;
+}
+
+void TQPopLayer::addDialogParts(const char* background, engine::Scene* scene, const char* titleBackground,
+                                const char* backNormal, const char* backSelected, const char* closeNormal,
+                                const char* closeSelected, const char* icon) {
+    if (background)
+        placeBackground(background, scene);
+    if (titleBackground && setTitleBackground(titleBackground)) {
+        if (backNormal)
+            addTitleButton(backNormal, backSelected, TitleEdge::Left);
+        if (closeNormal)
+            addTitleButton(closeNormal, closeSelected, TitleEdge::Right);
+        if (icon)
+            setIcon(icon);
+    }
 }
 
 TQPopLayer::~TQPopLayer() {

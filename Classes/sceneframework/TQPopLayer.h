@@ -86,6 +86,10 @@ public:
 
 protected:
     TQPopLayer() = default;
+    // What the dialog builder adds to an initialised layer.
+    void addDialogParts(const char* background, engine::Scene* scene, const char* titleBackground,
+                        const char* backNormal, const char* backSelected, const char* closeNormal,
+                        const char* closeSelected, const char* icon);
 
 private:
     enum class TitleEdge { Left, Right };

@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "platform/KMAD.h"
+#include "sceneframework/TQCellGrid.h"
 #include "sceneframework/TQMenu.h"
 #include "sceneframework/TQPopLayer.h"
 #include "sceneframework/TQScrollViewDelegate.h"
@@ -132,7 +133,7 @@ void TQScrollView::reloadData() {
     const GridShape shape = askDelegateForShape();
     cellCount = shape.count;
     cellSize = shape.cellSize;
-    const int rows = (shape.count + shape.perRow - 1) / shape.perRow;
+    const int rows = TQCellGrid(shape.count, shape.perRow).rows();
     const float height = static_cast<float>(rows + 1) * cellSize.height;
 
     engine::Layer* container = engine::Layer::create();
@@ -195,14 +196,13 @@ void TQScrollView::addCancelButton(engine::Node* container, float titleY) {
 }
 
 void TQScrollView::addCells(engine::Node* container, const GridShape& shape, int rows) {
-    const int inLastRow = shape.count % shape.perRow == 0 ? shape.perRow : shape.count % shape.perRow;
+    const TQCellGrid grid(shape.count, shape.perRow);
     std::vector<engine::MenuItem*> cells;
     for (int i = 0; i < rows; ++i) {
-        const int inRow = i == rows - 1 ? inLastRow : shape.perRow;
-        for (int j = 0; j < inRow; ++j) {
-            engine::MenuItem* cell = delegate->itemInScrollViewAtIndex(this, i * shape.perRow + j);
+        for (int j = 0; j < grid.cellsInRow(i); ++j) {
+            engine::MenuItem* cell = delegate->itemInScrollViewAtIndex(this, grid.indexOf(i, j));
             if (!cell) {
-                engine::log("TQScrollView: no item for cell %d; left out", i * shape.perRow + j);
+                engine::log("TQScrollView: no item for cell %d; left out", grid.indexOf(i, j));
                 continue;
             }
             cell->setAnchorPoint(engine::Vec2(0.5f, 1.0f));

@@ -19,8 +19,15 @@ engine::Director* director() {
     return engine::Director::getInstance();
 }
 
+float viewFrameWidth() {
+    engine::GLView* view = director()->getGLView();
+    return view ? view->getFrameSize().width : 0.0f;
+}
+
+}  // namespace
+
 // Without an application object nothing is known of the device: take the Android answers.
-engine::Platform targetPlatform() {
+engine::Platform TQUtilities::targetPlatform() {
     engine::Application* app = engine::Application::getInstance();
     if (!app) {
         engine::log("TQUtilities: no application object; taking the device for Android");
@@ -28,13 +35,6 @@ engine::Platform targetPlatform() {
     }
     return app->getTargetPlatform();
 }
-
-float viewFrameWidth() {
-    engine::GLView* view = director()->getGLView();
-    return view ? view->getFrameSize().width : 0.0f;
-}
-
-}  // namespace
 
 float TQUtilities::calculateFillScaleTimes(const engine::Size& size) {
     if (!(size.width > 0.0f && size.height > 0.0f)) {

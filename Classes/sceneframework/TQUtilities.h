@@ -5,6 +5,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/core/Application.h"
 #include "spritekit/KVImageLabelSprite.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     // Whether launch takes the high-resolution art: not on Android, nor on an iPhone whose
     // view frame is at most 320 wide.
     static bool isShowHighRetinaImages();
+    // The application's platform; Android when there is no application object.
+    static engine::Platform targetPlatform();
     static bool isIpadShow();
     // Whether dialogs show their high-resolution variants: on an iPad, or on an iPhone whose
     // window is wider than 320.

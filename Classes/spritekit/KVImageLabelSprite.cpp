@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Sprite.h"
+#include "spritekit/KVImageLabelRow.h"
 
 KVImageLabelSprite* KVImageLabelSprite::node() {
     auto* label = new KVImageLabelSprite();
@@ -55,49 +56,12 @@ void KVImageLabelSprite::setTextWithSpace(const char* newText, float newSpace,
     glyphs->removeAllObjects();
     removeAllChildrenWithCleanup(true);
 
-    // The row's width counts a spacing after the last glyph too.
-    float rowWidth = 0.0f;
     for (char character : text) {
-        if (engine::Sprite* glyph = makeGlyph(character, type)) {
+        if (engine::Sprite* glyph = KVImageLabelRow::makeGlyph(
+                imageNames, character, type == kKVImageLabelSpriteFileTypeImage, "KVImageLabelSprite", text))
             glyphs->addObject(glyph);
-            rowWidth += glyph->getContentSize().width + newSpace;
-        }
     }
-    const float shift = shiftFor(textAlignment, rowWidth);
-    for (ssize_t j = 0; j < glyphs->count(); ++j) {
-        auto* glyph = static_cast<engine::Sprite*>(glyphs->getObjectAtIndex(j));
-        glyph->setAnchorPoint(glyphAnchor);
-        glyph->setPosition(static_cast<float>(j) * (glyph->getContentSize().width + newSpace) + shift, 0.0f);
-        addChild(glyph);
-    }
-}
-
-engine::Sprite* KVImageLabelSprite::makeGlyph(char character, KVImageLabelSpriteFileType type) const {
-    const std::string key(1, character);
-    const auto* name = imageNames->objectForKeyAs<engine::String>(key);
-    if (!name) {
-        engine::log("KVImageLabelSprite: no picture mapped for '%s' in \"%s\"; left out", key.c_str(),
-                    text.c_str());
-        return nullptr;
-    }
-    engine::Sprite* glyph = type == kKVImageLabelSpriteFileTypeImage
-                                ? engine::Sprite::create(name->getString())
-                                : engine::Sprite::createWithSpriteFrameName(name->getString());
-    if (!glyph)
-        engine::log("KVImageLabelSprite: the picture \"%s\" for '%s' cannot be made; left out",
-                    name->getCString(), key.c_str());
-    return glyph;
-}
-
-float KVImageLabelSprite::shiftFor(KVImageLabelSpriteTextAlignment textAlignment, float rowWidth) {
-    switch (textAlignment) {
-        case kKVImageLabelSpriteTextAlignmentLeft:
-            return 0.0f;
-        case kKVImageLabelSpriteTextAlignmentCenter:
-            return -rowWidth / 2;
-        default:
-            return -rowWidth;
-    }
+    KVImageLabelRow::layOut(this, glyphs, newSpace, textAlignment, glyphAnchor);
 }
 
 int KVImageLabelSprite::getImageLabelCount() const {

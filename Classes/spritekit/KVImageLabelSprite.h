@@ -74,9 +74,6 @@ protected:
     KVImageLabelSprite() = default;
 
 private:
-    engine::Sprite* makeGlyph(char character, KVImageLabelSpriteFileType type) const;
-    static float shiftFor(KVImageLabelSpriteTextAlignment textAlignment, float rowWidth);
-
     engine::Array* glyphs = nullptr;
     engine::Dictionary* imageNames = nullptr;
     engine::Vec2 glyphAnchor;

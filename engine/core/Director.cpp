@@ -82,6 +82,10 @@ void Director::pushScene(Scene* scene) {
         log("engine: pushScene refused a null scene");
         return;
     }
+    if (scene->getParent()) {
+        log("engine: pushScene refused a scene that is a child of another node");
+        return;
+    }
     scene->retain();
     sceneStack_.push_back(scene);
     requestSwitch();
@@ -100,6 +104,10 @@ void Director::popScene() {
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
         log("engine: replaceScene refused a null scene");
+        return;
+    }
+    if (scene->getParent()) {
+        log("engine: replaceScene refused a scene that is a child of another node");
         return;
     }
     if (sceneStack_.empty()) {

@@ -60,7 +60,8 @@ public:
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
 
-    // Scene stack. Null scenes and a pop of the last scene are refused with a log line.
+    // Scene stack. Null scenes, scenes that are some node's child and a pop of the last scene
+    // are refused with a log line.
     void runWithScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();

@@ -79,9 +79,9 @@ TEST(CoreSession, FromStartUpThroughASideTripAndAnAbsenceToARelaunch) {
     host.input().tap(centreOf(gift));
     host.step();
     ASSERT_EQ(host.sceneStack().size(), 2u);
-    MiniGameMainPage* hub = NodeFinder::allOfType<MiniGameMainPage>(host.runningScene()).at(0);
-    host.input().tap(centreOf(NodeFinder::allOfType<engine::MenuItemImage>(hub).at(0)));
-    host.step();
+    ASSERT_FALSE(NodeFinder::allOfType<MiniGameMainPage>(host.runningScene()).empty());
+    host.input().tap(centreOf(host.findByPicture("MiniGames/UICommon/guanbi1.png").at(0)));
+    host.step(37);
     EXPECT_EQ(host.runningScene(), salon);
 
     host.enterBackground();

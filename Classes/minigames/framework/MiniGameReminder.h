@@ -1,30 +1,59 @@
 #pragma once
 
-#include "engine/ui/Layer.h"
+#include "engine/base/RefFactory.h"
+#include "engine/base/Size.h"
+#include "minigames/framework/MiniGameBaseLayer.h"
 
 namespace engine {
+class Layer;
 class Scene;
-}
+class Sprite;
+}  // namespace engine
 
-// The pre-game screen of the mini game in globle_GameId, pushed by the salon's lock tips over
-// the treatment scene (and by the hub).
+// The pre-game screen of the mini game in globle_GameId: its name, its instructions and a
+// start button; in salon mode (isMiniGamePractice false) also the customer, who slides in and
+// says in a bubble what the game opens and which score it needs.
 //
 //   globle_GameId = 4;
 //   isMiniGamePractice = false;
 //   targetScore = 40;
 //   engine::Director::getInstance()->pushScene(MiniGameReminder::scene(globle_GameId));
 //
-// Placeholder until the mini-game framework lands: it logs that it was reached and shows only
-// a back button that pops.
-class MiniGameReminder : public engine::Layer {
+// Start replaces the screen by the game 0.5 s later, built through MiniGameRegistry; when no
+// game can be built the screen pops back instead, since it has no other way out.
+// Ownership: the screen holds its top bar until scene() has put it into the scene.
+class MiniGameReminder : public MiniGameBaseLayer {
 public:
     // A new autoreleased scene; the argument is ignored, the game comes from globle_GameId.
     static engine::Scene* scene(int gameId);
     static MiniGameReminder* create();
+    ~MiniGameReminder() override;
     bool init() override;
+    void update(float dt) override;
 
-    void goBack(engine::Ref* sender);
+    void initReminderLayer();
+    void closeReminder(engine::Ref* sender);
+    void closeScene(float dt);
+
+    engine::Layer* getTopBarLayer() const { return topBarLayer; }
+    int getGameId() const { return gameId; }
+
+    std::string getDescription() const override;
 
 protected:
     MiniGameReminder() = default;
+    template <typename T, typename Initialise>
+    friend T* engine::createAutoreleasedWith(Initialise&&);
+
+private:
+    float addBar();
+    void addBoard(bool hanging, float barHeight);
+    void addCustomer();
+    void addBubble(engine::Sprite* portrait);
+    void releaseTopBar();
+
+    engine::Size designSize;
+    engine::Layer* topBarLayer = nullptr;
+    bool holdsTopBar = false;
+    int gameId = -1;
 };

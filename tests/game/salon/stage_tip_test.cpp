@@ -110,7 +110,7 @@ TEST_P(StageTipGame, PlayPushesTheGameAndAWonGameOpensTheStage) {
     EXPECT_EQ(targetScore, row.target);
     EXPECT_EQ(host.sceneStack().size(), 2u);
     EXPECT_TRUE(reminderRuns());
-    EXPECT_TRUE(host.logs().hasLineContaining("MiniGameReminder::scene(" + std::to_string(row.gameId)));
+    EXPECT_EQ(host.findByPicture("MiniGames/UICommon/name" + std::to_string(row.gameId) + ".png").size(), 1u);
 
     host.step(salontest::framesFor(5.0));
     returnFromMiniGame(kMiniGameUnlockStage, key);

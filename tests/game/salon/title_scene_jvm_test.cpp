@@ -186,13 +186,18 @@ TEST_F(TitleScene, TheHubIsPushedOverTheTitleWhichGoesOnWhereItStoppedWhenItPops
 
     tap(miniGamesButton());
     EXPECT_EQ(effects(), std::vector<std::string>{"sub_button.mp3"});
-    EXPECT_EQ(host.logs().countLines("MiniGameMainPage::scene(4, true)"), 1u);
     ASSERT_EQ(host.sceneStack().size(), 2u);
     EXPECT_EQ(host.sceneStack().front(), title);
-    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"logFlurryEvent(\"MiniGamesFromStart\")",
-                                                     "logFlurryTimedEvent(\"MiniGames\")"}));
+    EXPECT_EQ(testsupport::NodeFinder::allOfType<MiniGameMainPage>(host.sceneStack().back()).size(), 1u);
+    EXPECT_TRUE(isMiniGamePractice);
+    // The hub hides the banner as it is built, and again when its grid comes a frame later.
+    EXPECT_EQ(javaCalls(),
+              (std::vector<std::string>{"showAD(false)", "logFlurryEvent(\"MiniGamesFromStart\")",
+                                        "logFlurryTimedEvent(\"MiniGames\")"}));
+    host.step();
+    EXPECT_EQ(javaCallCount("showAD(false)"), 2u);
 
-    host.step(static_cast<int>(2 * kOneSecond));
+    host.step(static_cast<int>(2 * kOneSecond) - 1);
     engine::MenuItemImage* start = nullptr;
     for (engine::Node* node : testsupport::NodeFinder::allOfType<engine::MenuItemImage>(title)) {
         auto* item = static_cast<engine::MenuItemImage*>(node);
@@ -201,10 +206,13 @@ TEST_F(TitleScene, TheHubIsPushedOverTheTitleWhichGoesOnWhereItStoppedWhenItPops
     }
     expectAt(start, {768, 360}, "start under the hub");
 
-    std::vector<engine::MenuItemImage*> hubButtons =
-        testsupport::NodeFinder::allOfType<engine::MenuItemImage>(host.runningScene());
-    ASSERT_EQ(hubButtons.size(), 1u);
-    tap(hubButtons[0]);
+    std::vector<engine::Sprite*> close = host.findByPicture("MiniGames/UICommon/guanbi1.png");
+    ASSERT_EQ(close.size(), 1u);
+    tap(close[0]);
+    // The close button pops the hub 36 frames after its tap.
+    host.step(35);
+    ASSERT_NE(host.runningScene(), title);
+    host.step();
     ASSERT_EQ(host.runningScene(), title);
     const uint64_t poppedAt = host.frame();
 

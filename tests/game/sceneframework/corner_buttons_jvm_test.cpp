@@ -130,29 +130,24 @@ TEST_F(CornerButtons, TheGiftsHitAreaFollowsItsScaleAndOpensTheHubWhichPopsBack)
 
     tapAt(1, offCentre);
     EXPECT_EQ(host.sceneStack().size(), 1u);
-    EXPECT_FALSE(host.logs().hasLineContaining("MiniGameMainPage::scene"));
 
     const std::size_t stopsBefore = coretest::sounds().callsOf(AudioCallKind::StopAllEffects).size();
     tapAt(24, offCentre);
     EXPECT_EQ(coretest::sounds().callsOf(AudioCallKind::StopAllEffects).size(), stopsBefore + 1);
-    EXPECT_EQ(host.logs().countLines("MiniGameMainPage::scene(4, false)"), 1u);
     ASSERT_EQ(host.sceneStack().size(), 2u);
-    std::vector<MiniGameMainPage*> hub =
-        testsupport::NodeFinder::allOfType<MiniGameMainPage>(host.runningScene());
-    ASSERT_EQ(hub.size(), 1u);
+    ASSERT_EQ(testsupport::NodeFinder::allOfType<MiniGameMainPage>(host.runningScene()).size(), 1u);
 
-    std::vector<engine::MenuItemImage*> back =
-        testsupport::NodeFinder::allOfType<engine::MenuItemImage>(hub[0]);
-    ASSERT_EQ(back.size(), 1u);
-    host.input().tap(centreOf(back[0]));
-    host.step();
+    std::vector<engine::Sprite*> close = host.findByPicture("MiniGames/UICommon/guanbi1.png");
+    ASSERT_EQ(close.size(), 1u);
+    host.input().tap(centreOf(close[0]));
+    host.step(37);
     EXPECT_EQ(host.runningScene(), salon);
     EXPECT_EQ(host.sceneStack().size(), 1u);
 
     // The pop gave the covered scene its listeners back.
     host.input().tap(centreOf(layer->gift));
     host.step();
-    EXPECT_EQ(host.logs().countLines("MiniGameMainPage::scene(4, false)"), 2u);
+    EXPECT_EQ(host.sceneStack().size(), 2u);
 }
 
 TEST_F(CornerButtons, ASubclassOverridingTheGiftsTapGetsIt) {

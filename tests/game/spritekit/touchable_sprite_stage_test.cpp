@@ -17,7 +17,7 @@ using engine::Vec2;
 using spritekittest::DragJournal;
 
 // A tool on a salon scene that goes under the mini-game hub and comes back: the gift button
-// pushes the hub, the hub's back button pops it.
+// pushes the hub, the hub's close button pops it.
 namespace {
 
 using Reports = std::vector<std::string>;
@@ -74,11 +74,12 @@ protected:
         ASSERT_EQ(host.sceneStack().size(), 2u);
         ASSERT_FALSE(testsupport::NodeFinder::allOfType<MiniGameMainPage>(host.runningScene()).empty());
     }
+    // The hub pops 36 frames after its close button's tap.
     void closeHub() {
-        std::vector<engine::MenuItemImage*> back =
-            testsupport::NodeFinder::allOfType<engine::MenuItemImage>(host.runningScene());
-        ASSERT_EQ(back.size(), 1u);
-        tap(spritekittest::centreOf(back[0]), 6);
+        std::vector<engine::Sprite*> close = host.findByPicture("MiniGames/UICommon/guanbi1.png");
+        ASSERT_EQ(close.size(), 1u);
+        tap(spritekittest::centreOf(close[0]), 6);
+        host.step(36);
         ASSERT_EQ(host.sceneStack().size(), 1u);
     }
     Vec2 toolCentre() const { return spritekittest::centreOf(salon->tool); }

@@ -1,0 +1,5 @@
+#include "minigames/framework/MiniGameBaseLayer.h"
+
+std::string MiniGameBaseLayer::getDescription() const {
+    return "MiniGameBaseLayer";
+}

@@ -1,0 +1,5 @@
+#include "minigames/framework/MiniGamePropInfo.h"
+
+MiniGamePropInfo* MiniGamePropInfo::create() {
+    return engine::createAutoreleased<MiniGamePropInfo>();
+}

@@ -1,0 +1,5 @@
+#include "minigames/games/MiniGameList.h"
+
+#include "minigames/framework/MiniGameRegistry.h"
+
+void registerMiniGames() {}
