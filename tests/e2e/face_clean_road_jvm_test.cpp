@@ -9,6 +9,7 @@
 #include "game/salon/SalonJvmTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameReminder.h"
+#include "minigames/framework/MiniGameUtil.h"
 #include "salon/GR_DisplayScene.h"
 #include "salon/GR_HallScene.h"
 #include "salon/GR_SelectLevelTipLayer.h"
@@ -17,15 +18,18 @@
 #include "salon/UI_GoToUnlockToolTipLayer.h"
 #include "support/FaceCleanPlayer.h"
 #include "support/NodeFinder.h"
+#include "support/TestMiniGame.h"
 #include "treatments/GR_FaceCleanScene.h"
 
 using engine::Vec2;
 using testsupport::FaceCleanPlayer;
 using testsupport::NodeFinder;
+using testsupport::TestMiniGame;
 
 // Stage 3 played as a player does: from the title over the map and the intro into the face,
-// the stage opened by its mini game, all ten steps with the brush opened by a video, the
-// result, and the map with the last stage open; a relaunch finds the stage open.
+// the stage opened by its mini game (the test game, started from the real pre-game screen), all ten steps
+// with the brush opened by a video, the result, and the map with the last stage open; a relaunch finds the
+// stage open.
 namespace {
 
 constexpr const char* kBoard = "unlock/xiaobanzi1.png";
@@ -69,6 +73,7 @@ TEST_F(FaceCleanRoad, FromTheTitleThroughTheFaceToTheMapWithTheLastStageOpen) {
         EXPECT_TRUE(brushLocked());
         return;
     }
+    TestMiniGame::installUnder(4);
     launch();
     host.step(60);
     tapButton("ui_start_1.png");
@@ -80,17 +85,18 @@ TEST_F(FaceCleanRoad, FromTheTitleThroughTheFaceToTheMapWithTheLastStageOpen) {
     ASSERT_TRUE(host.stepUntil([&] { return face() != nullptr; }, 60));
     ASSERT_NE(find<UI_GoToMiniGameTipLayer>(), nullptr);
 
-    // The stage's game: the pre-game screen, then the won game's hand-back as the salon result
-    // pop-up gives it.
+    // The stage's game: the pre-game screen's start, the test game won, and its salon end.
     tapBoardButton("unlock/ul1.png");
     ASSERT_NE(find<MiniGameReminder>(), nullptr);
-    EXPECT_EQ(globle_GameId, 4);
-    EXPECT_EQ(targetScore, 40);
-    host.step(120);
-    host.store()->setBoolForKey("LEVEL_1_MINI_1", true);
-    host.store()->flush();
-    miniGameUnlockState = kMiniGameUnlockStage;
-    host.director()->popScene();
+    host.step(40);
+    tap(roadtest::worldCentre(host.findByPicture(MiniGameUtil::getUICommonPath("start.png")).at(0)));
+    ASSERT_TRUE(host.stepUntil([&] { return find<TestMiniGame>() != nullptr; }, 40));
+    TestMiniGame* game = find<TestMiniGame>();
+    EXPECT_EQ(game->seenGameId(), 4);
+    EXPECT_EQ(game->seenTarget(), 40);
+    EXPECT_FALSE(game->seenPractice());
+    host.director()->queueInputEvent([game] { game->endSalon(true); });
+    host.step();
     ASSERT_TRUE(host.stepUntil([&] { return find<GR_WelcomePeopleTalk>() != nullptr; }, 120));
     host.step(90);
     tap(Vec2(320, 480));

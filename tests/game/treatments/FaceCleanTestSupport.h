@@ -11,8 +11,10 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/salon/SalonJvmTestSupport.h"
+#include "minigames/framework/MiniGameUtil.h"
 #include "spritekit/KVTouchableSprite.h"
 #include "support/FaceCleanPlayer.h"
+#include "support/TestMiniGame.h"
 #include "treatments/GR_FaceCleanScene.h"
 
 // The face-clean scene on the real game with the Java stand-in; header-only, so each program
@@ -81,6 +83,34 @@ protected:
     void tapToolTipPlay() {
         host.input().tap(mainButton("unlock/gf1.png"));
         host.step();
+    }
+    // The real pre-game screen's start, the test game under `gameId`, and its salon end, which
+    // pops back to the face. Returns the game's view of the hand-over (null when none started).
+    struct GamePlayed {
+        int gameId = -1;
+        int target = -1;
+        bool practice = true;
+    };
+    GamePlayed playTestGame(bool won) {
+        GamePlayed seen;
+        EXPECT_TRUE(reminderRuns());
+        host.step(40);
+        const std::vector<engine::Sprite*> starts =
+            host.findByPicture(MiniGameUtil::getUICommonPath("start.png"));
+        EXPECT_FALSE(starts.empty());
+        if (starts.empty())
+            return seen;
+        host.input().tap(salontest::centreOf(starts.front()));
+        host.step();
+        if (!host.stepUntil([&] { return host.findFirst<testsupport::TestMiniGame>() != nullptr; }, 40)) {
+            ADD_FAILURE() << "the test game did not start";
+            return seen;
+        }
+        testsupport::TestMiniGame* game = host.findFirst<testsupport::TestMiniGame>();
+        seen = {game->seenGameId(), game->seenTarget(), game->seenPractice()};
+        host.director()->queueInputEvent([game, won] { game->endSalon(won); });
+        host.step();
+        return seen;
     }
     engine::Vec2 centreOfMaskIcon() const { return salontest::centreOf(face->maskIcon); }
     bool locked() const { return face->maskIcon->getChildByTag(Face::kLockBadgeTag) != nullptr; }

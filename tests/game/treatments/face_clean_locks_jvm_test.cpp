@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "game/treatments/FaceCleanTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
+#include "minigames/framework/MiniGameUtil.h"
 #include "salon/GR_HallScene.h"
 #include "salon/GR_WelcomePeopleTalk.h"
 #include "salon/UI_GoToMiniGameTipLayer.h"
@@ -27,12 +28,19 @@ constexpr const char* kStageGameButton = "unlock/ul1.png";
 
 class FaceCleanBrushLock : public facetest::FaceCleanTest {
 protected:
+    // The hub's close button; the hub pops 0.6 s after the tap.
+    void closeHub() {
+        host.input().tap(
+            salontest::centreOf(host.findByPicture(MiniGameUtil::getUICommonPath("guanbi1.png")).at(0)));
+        ASSERT_TRUE(host.stepUntil([&] { return face->isRunning(); }, 60));
+    }
     GameSharedService* shared = GameSharedService::getGameInstance();
 };
 
 }  // namespace
 
 TEST_F(FaceCleanBrushLock, ATapOnTheMaskIconOffersTheBrushsGameAndAWonGameOpensIt) {
+    testsupport::TestMiniGame::installUnder(1);
     player->playUpTo(Step::Brush);
     ASSERT_TRUE(locked());
     host.input().tap(centreOfMaskIcon());
@@ -49,9 +57,11 @@ TEST_F(FaceCleanBrushLock, ATapOnTheMaskIconOffersTheBrushsGameAndAWonGameOpensI
     EXPECT_EQ(targetScore, 30);
     EXPECT_EQ(shared->getUnlockStateOnPlayMiniGames(), kUnlockOnPlayTool);
     EXPECT_FALSE(isMiniGamePractice);
-    EXPECT_TRUE(reminderRuns());
-
-    returnFromMiniGame(kMiniGameUnlockTool);
+    const GamePlayed game = playTestGame(true);
+    EXPECT_EQ(game.gameId, 1);
+    EXPECT_EQ(game.target, 30);
+    EXPECT_FALSE(game.practice);
+    ASSERT_EQ(host.runningScene(), face->getParent());
     host.step(salontest::framesFor(0.3));
     EXPECT_TRUE(locked()) << "until the tip has shrunk away";
     host.step();
@@ -95,8 +105,9 @@ TEST_P(FaceCleanBrushRefused, LeavesTheBadgeAndTheBrushDead) {
     host.step();
     host.step(salontest::framesFor(0.3));
     if (GetParam().quitTheGame) {
+        testsupport::TestMiniGame::installUnder(1);
         tapToolTipPlay();
-        returnFromMiniGame(kMiniGameUnlockQuit);
+        playTestGame(false);
     } else {
         host.input().tap(closeButton());
         host.step();
@@ -122,6 +133,7 @@ protected:
 }  // namespace
 
 TEST_F(FaceCleanGate, TheGamesRoadOpensTheStageAndTheTalkFollows) {
+    testsupport::TestMiniGame::installUnder(4);
     waitForBoard();
     host.input().tap(mainButton(kStageGameButton));
     host.step();
@@ -131,9 +143,10 @@ TEST_F(FaceCleanGate, TheGamesRoadOpensTheStageAndTheTalkFollows) {
     EXPECT_EQ(shared->getMiniGameLevelIndex(), 1);
     EXPECT_EQ(shared->getUnlockStateOnPlayMiniGames(), kUnlockOnPlayStage);
     EXPECT_FALSE(isMiniGamePractice);
-    EXPECT_TRUE(reminderRuns());
-
-    returnFromMiniGame(kMiniGameUnlockStage, facetest::kStageOpenedKey);
+    const GamePlayed game = playTestGame(true);
+    EXPECT_EQ(game.gameId, 4);
+    EXPECT_EQ(game.target, 40);
+    EXPECT_FALSE(game.practice);
     EXPECT_TRUE(storedOnDisk(facetest::kStageOpenedKey));
     host.step(salontest::framesFor(0.6) + 1);
     EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockIdle);
@@ -206,8 +219,7 @@ TEST_F(FaceCleanBrushLock, TheGiftPushesTheHubAndTheReturnGoesOnWhereItStopped) 
     EXPECT_EQ(coretest::sounds().callsOf(engine::AudioCallKind::StopAllEffects).size(), stopsBefore + 1);
     ASSERT_NE(host.findFirst<MiniGameMainPage>(), nullptr);
     host.step(100);
-    host.findFirst<MiniGameMainPage>()->goBack(nullptr);
-    host.step(2);
+    closeHub();
     ASSERT_EQ(host.findFirst<GR_FaceCleanScene>(), face);
     EXPECT_EQ(javaCalls("showInmobi"), 1u);
 
@@ -231,8 +243,7 @@ TEST_F(FaceCleanBrushLock, TheBlinkTimerGoesOnWhereItStoppedUnderThePushedHub) {
     const uint64_t pushed = host.frame();
     ASSERT_FALSE(face->isRunning());
     host.step(100);
-    host.findFirst<MiniGameMainPage>()->goBack(nullptr);
-    ASSERT_TRUE(host.stepUntil([&] { return face->isRunning(); }, 5));
+    closeHub();
     const uint64_t away = host.frame() - pushed;
     ASSERT_TRUE(host.stepUntil([&] { return expression() == "face_body_3.png"; }, 200));
     const int64_t late = static_cast<int64_t>(host.frame()) - static_cast<int64_t>(sceneFrame(187) + away);
