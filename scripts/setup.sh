@@ -8,7 +8,8 @@ SALON_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     rapidjson-dev libcurl4-openssl-dev libtinyxml2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    default-jdk-headless fonts-dejavu-core openssl ca-certificates
+    default-jdk-headless openssl ca-certificates
+    fonts-dejavu-core fonts-wqy-microhei libfontconfig-dev
 )
 
 salon_is_installed() {

@@ -138,10 +138,10 @@ void GameSharedService::onUnityAdsVideoCompleted() {
 
 void GameSharedService::_onUnityAdsVideoCompleted(float) {
     switch (unityAdsRewardKind) {
-        case 1:
+        case kUnityAdsRewardItem:
             post("NOTIFICATION_UNITYADS_UNLOCK_ITEM_SUCCESS");
             break;
-        case 2:
+        case kUnityAdsRewardCoins:
             grantVideoCoins();
             post("NOTIFICATION_COINS_NUM_CHANGE");
             break;

@@ -118,6 +118,8 @@ public:
     void resetPart();
 
     // What a finished second-network video pays out: 1 an item, 2 coins.
+    static constexpr int kUnityAdsRewardItem = 1;
+    static constexpr int kUnityAdsRewardCoins = 2;
     int unityAdsRewardKind = 0;
     // The nodes the pause menu's share captures; retained, and nothing adds to it yet.
     engine::Array* shareCaptureNodes = nullptr;

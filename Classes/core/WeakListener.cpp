@@ -12,13 +12,7 @@ constexpr float kRefreshDelaySeconds = 0.4f;
 }  // namespace
 
 WeakListener* WeakListener::create() {
-    auto* listener = new WeakListener();
-    if (!listener->init()) {
-        delete listener;
-        return nullptr;
-    }
-    listener->autorelease();
-    return listener;
+    return engine::createAutoreleased<WeakListener>();
 }
 
 bool WeakListener::init() {

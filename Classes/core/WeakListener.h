@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Node.h"
 
 class CustomCBData;
@@ -20,5 +21,7 @@ public:
     static bool checkAppIsInstall(const CustomCBData& entry);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     WeakListener() = default;
 };

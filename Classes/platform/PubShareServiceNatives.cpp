@@ -71,9 +71,16 @@ JNIEXPORT void JNICALL Java_com_stage2d_kelvo_template_PubShareService_didComple
     onGameLoop([] { shared()->onVideoCompleted(); });
 }
 
+// The coin shop asks for this network's video with reward kind 2 and is paid its coins; any
+// other kind is an unlock video, as before. The kind is read on the game loop, where it is set.
 JNIEXPORT void JNICALL Java_com_stage2d_kelvo_template_PubShareService_onUnityAdsVideoCompleted(JNIEnv*,
                                                                                                 jclass) {
-    onGameLoop([] { shared()->onVideoCompleted(); });
+    onGameLoop([] {
+        if (shared()->unityAdsRewardKind == GameSharedService::kUnityAdsRewardCoins)
+            shared()->onUnityAdsVideoCompleted();
+        else
+            shared()->onVideoCompleted();
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_stage2d_kelvo_template_PubShareService_showWarnVideo(JNIEnv*, jclass) {

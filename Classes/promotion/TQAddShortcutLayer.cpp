@@ -32,13 +32,7 @@ const engine::Vec2 kDoneOffset(0.0f, -165.0f);
 }  // namespace
 
 TQAddShortcutLayer* TQAddShortcutLayer::create() {
-    auto* layer = new TQAddShortcutLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<TQAddShortcutLayer>();
 }
 
 engine::Scene* TQAddShortcutLayer::scene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/ui/Layer.h"
 #include "engine/ui/MenuItem.h"
@@ -45,6 +46,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQAddShortcutLayer() = default;
 
 private:

@@ -33,13 +33,7 @@ engine::FiniteTimeAction* scaleTo(float seconds, float scale) {
 }  // namespace
 
 TQAddShortcutSprite* TQAddShortcutSprite::create() {
-    auto* sprite = new TQAddShortcutSprite();
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::createAutoreleased<TQAddShortcutSprite>();
 }
 
 TQAddShortcutSprite::~TQAddShortcutSprite() {

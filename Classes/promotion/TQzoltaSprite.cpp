@@ -56,12 +56,9 @@ TQzoltaSprite* TQzoltaSprite::create(float offsetAlpha, float radius, float anim
 }
 
 TQzoltaSprite* TQzoltaSprite::createInitialised(float offsetAlpha, float radius, float animStartDelay) {
-    auto* banner = new TQzoltaSprite();
-    if (!banner->init()) {
-        delete banner;
+    TQzoltaSprite* banner = engine::createAutoreleased<TQzoltaSprite>();
+    if (!banner)
         return nullptr;
-    }
-    banner->autorelease();
     banner->setAnimStartDelay(animStartDelay);
     banner->setOffsetAlpha(offsetAlpha);
     banner->setRadius(radius);

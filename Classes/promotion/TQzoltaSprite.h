@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQzoltaSprite() = default;
 
 private:

@@ -51,6 +51,35 @@ bool readJson(const std::string& text, rapidjson::Document& document, std::strin
     return true;
 }
 
+bool isTooLarge(const engine::HttpResponse& response) {
+    return response.getResponseData().size() > AppConfigAux::MAX_DOCUMENT_SIZE;
+}
+
+// Why a response carries no document, "" when it carries one (which may still be empty).
+std::string failedTransfer(const engine::HttpResponse* response) {
+    if (!response)
+        return "no response";
+    const std::string error = response->getErrorBuffer();
+    if (!response->isSucceed())
+        return error.empty() ? "transfer failed" : "transfer failed: " + error;
+    if (response->getResponseCode() != 200)
+        return "status " + std::to_string(response->getResponseCode());
+    if (isTooLarge(*response))
+        return engine::HttpTransport::BODY_TOO_LARGE;
+    return "";
+}
+
+// A failed transfer is reported by its own reason, not as a missing body.
+bool readResponseJson(const engine::HttpResponse* response, const std::string& text,
+                      rapidjson::Document& document, std::string* problem) {
+    *problem = failedTransfer(response);
+    return problem->empty() && readJson(text, document, problem);
+}
+
+void logAppConfigNotRead(const std::string& problem) {
+    engine::log("AppConfigAux: app configuration not read (%s)", problem.c_str());
+}
+
 // The member of that name when `value` is an object holding it, else null.
 const rapidjson::Value* memberOf(const rapidjson::Value& value, const char* name) {
     if (!value.IsObject())
@@ -245,14 +274,13 @@ std::string AppConfigAux::getResponseResult(engine::HttpClient*, engine::HttpRes
         return "";
     engine::log("HTTP Status Code: %ld, tag = %s", response->getResponseCode(),
                 response->getHttpRequest()->getTag().c_str());
-    const std::vector<char>& body = response->getResponseData();
-    bool tooLarge = body.size() > MAX_DOCUMENT_SIZE;
-    if (!response->isSucceed() || response->getResponseCode() != 200 || tooLarge) {
+    if (!failedTransfer(response).empty()) {
         engine::log("network data read fail!");
-        engine::log("error buffer: %s",
-                    tooLarge ? engine::HttpTransport::BODY_TOO_LARGE : response->getErrorBuffer());
+        engine::log("error buffer: %s", isTooLarge(*response) ? engine::HttpTransport::BODY_TOO_LARGE
+                                                              : response->getErrorBuffer());
         return "";
     }
+    const std::vector<char>& body = response->getResponseData();
     return std::string(body.begin(), body.end());
 }
 
@@ -263,7 +291,7 @@ void AppConfigAux::webAppConfigVersionCallback(engine::HttpClient* client, engin
     VersionCallback callback = takePending(versionRequests, response);
     rapidjson::Document document;
     std::string problem;
-    if (!readJson(getResponseResult(client, response), document, &problem)) {
+    if (!readResponseJson(response, getResponseResult(client, response), document, &problem)) {
         engine::log("AppConfigAux: version document unusable (%s); retrying in 45 s", problem.c_str());
         scheduleRetry();
         return;
@@ -283,6 +311,11 @@ void AppConfigAux::webAppConfigCallback(engine::HttpClient* client, engine::Http
     Lock lock(configLock);
     AppConfigCallback callback = takePending(appConfigRequests, response);
     std::string text = getResponseResult(client, response);
+    const std::string failure = failedTransfer(response);
+    if (!failure.empty()) {
+        logAppConfigNotRead(failure);
+        return;
+    }
     AppConfigData record;
     if (parseAppConfig(text, record) && callback)
         callback(record, text);
@@ -297,7 +330,7 @@ void AppConfigAux::webCustomCBConfigCallback(engine::HttpClient* client, engine:
     std::string text = getResponseResult(client, response);
     rapidjson::Document document;
     std::string problem;
-    if (!readJson(text, document, &problem) || !document.IsArray()) {
+    if (!readResponseJson(response, text, document, &problem) || !document.IsArray()) {
         engine::log("AppConfigAux: promotion list ignored (%s)",
                     problem.empty() ? "not an array" : problem.c_str());
         return;
@@ -343,7 +376,7 @@ bool AppConfigAux::parseAppConfig(const std::string& text, AppConfigData& record
     rapidjson::Document document;
     std::string problem;
     if (!readJson(text, document, &problem)) {
-        engine::log("AppConfigAux: app configuration not read (%s)", problem.c_str());
+        logAppConfigNotRead(problem);
         return false;
     }
     const rapidjson::Value* ads = memberOf(document, "ads");

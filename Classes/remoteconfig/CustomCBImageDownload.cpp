@@ -1,6 +1,8 @@
 #include "remoteconfig/CustomCBImageDownload.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -23,10 +25,35 @@ std::recursive_mutex& configLock() {
     return AppConfigAux::getInstance()->getConfigLock();
 }
 
+bool isControlCharacter(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
 bool isSafeFileName(const std::string& name) {
     return !name.empty() && name.size() <= CustomCBImageDownload::MAX_FILE_NAME_LENGTH && name[0] != '.' &&
            name.find("..") == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find('\0') == std::string::npos && name != kCapturedPictureName;
+           std::none_of(name.begin(), name.end(), isControlCharacter) && name != kCapturedPictureName;
+}
+
+// "scheme://host:port" with nothing after: the text after the last "/" would be the host.
+bool hasNoPath(const std::string& address) {
+    std::string::size_type scheme = address.find("://");
+    return scheme != std::string::npos && address.find('/', scheme + 3) == std::string::npos;
+}
+
+// The address as one printable log line.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (isControlCharacter(c)) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 }  // namespace
@@ -39,10 +66,10 @@ CustomCBImageDownload* CustomCBImageDownload::getInstance() {
 std::string CustomCBImageDownload::getImageNameOfUrl(const std::string& address) const {
     std::string::size_type slash = address.rfind('/');
     std::string name = slash == std::string::npos ? address : address.substr(slash + 1);
-    if (name.empty() || isSafeFileName(name))
+    if (name.empty() || (isSafeFileName(name) && !hasNoPath(address)))
         return name;
     engine::log("CustomCBImageDownload: the picture address \"%s\" names no safe file; it is not used",
-                address.c_str());
+                printable(address).c_str());
     return "";
 }
 
@@ -90,12 +117,17 @@ void CustomCBImageDownload::imageDownloadCallback(engine::HttpClient*, engine::H
 
 // The write goes through a temporary file and a rename, so a short write or a crash never
 // leaves a truncated picture that would count as present.
-void CustomCBImageDownload::writePicture(const std::string& address, const std::vector<char>& body) const {
+void CustomCBImageDownload::writePicture(const std::string& address, const std::vector<char>& body) {
     std::string fileName = getImageNameOfUrl(address);
     if (fileName.empty())
         return;
     auto* files = engine::FileUtils::getInstance();
-    std::string path = files->getWritablePath() + fileName;
+    const std::string folder = files->getWritablePath();
+    if (folder != cleanedFolder) {
+        files->removeAbandonedTemporaryFiles(folder);
+        cleanedFolder = folder;
+    }
+    std::string path = folder + fileName;
     if (!files->writeDataToFile(std::vector<uint8_t>(body.begin(), body.end()), path))
         engine::log(
             "CustomCBImageDownload: picture %s could not be written; asked for again at the next look",

@@ -26,8 +26,9 @@ public:
     static CustomCBImageDownload* getInstance();
 
     // The text after the last "/" (a query part included), or "" when that is no safe single
-    // file name in the writable folder: empty, starting with ".", holding "..", "\" or a NUL,
-    // longer than MAX_FILE_NAME_LENGTH, or the game's own "screen.png".
+    // file name in the writable folder: empty, starting with ".", holding "..", "\" or a
+    // control character (NUL and line breaks included), longer than MAX_FILE_NAME_LENGTH, the
+    // game's own "screen.png", or the host of an address with no path.
     std::string getImageNameOfUrl(const std::string& address) const;
     // Nothing when a download of this address is pending or its name is refused.
     void downloadImage(const std::string& address);
@@ -36,7 +37,9 @@ public:
 private:
     CustomCBImageDownload() = default;
     void sendImageRequest(const std::string& address);
-    void writePicture(const std::string& address, const std::vector<char>& body) const;
+    // The first write into a folder clears the temporary files killed writes left there.
+    void writePicture(const std::string& address, const std::vector<char>& body);
 
     std::set<std::string> pendingUrls;
+    std::string cleanedFolder;
 };

@@ -132,15 +132,7 @@ engine::Layer* GR_DisplayScene::backgroundForScene(int sceneId) {
 }
 
 GR_DisplayScene* GR_DisplayScene::create() {
-    auto* result = new (std::nothrow) GR_DisplayScene();
-    if (!result)
-        return nullptr;
-    if (!result->init()) {
-        delete result;
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
+    return engine::createAutoreleased<GR_DisplayScene>();
 }
 
 GR_DisplayScene::~GR_DisplayScene() {

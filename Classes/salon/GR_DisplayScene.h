@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "sceneframework/TQIAPScene.h"
 
@@ -66,6 +67,8 @@ public:
     void addToScreen();
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     GR_DisplayScene() = default;
 
 private:

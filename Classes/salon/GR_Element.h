@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Sprite.h"
 
 // The sprite of something on the customer still to be treated (a blemish, foam, a drop, a
@@ -25,6 +26,8 @@ public:
     void pauseFadeout() {}
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     GR_Element() = default;
 
 private:

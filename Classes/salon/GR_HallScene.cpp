@@ -69,15 +69,7 @@ engine::Scene* GR_HallScene::scene() {
 }
 
 GR_HallScene* GR_HallScene::create() {
-    auto* map = new (std::nothrow) GR_HallScene();
-    if (!map)
-        return nullptr;
-    if (!map->init()) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::createAutoreleased<GR_HallScene>();
 }
 
 bool GR_HallScene::init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "salon/GR_WelcomePeopleTalkDelegate.h"
 #include "sceneframework/TQIAPScene.h"
@@ -61,6 +62,8 @@ public:
     void onTouchCancelled(engine::Touch* touch) override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     GR_HallScene() = default;
 
 private:

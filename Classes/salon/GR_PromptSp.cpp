@@ -32,13 +32,10 @@ const engine::Vec2 kFingerTip(0.0f, 1.0f);
 }  // namespace
 
 GR_PromptSp* GR_PromptSp::spriteWithFileName(const char* file) {
-    auto* prompt = new GR_PromptSp();
-    if (!file || !prompt->initWithFile(file)) {
+    GR_PromptSp* prompt = engine::createAutoreleasedWith<GR_PromptSp>(
+        [&](GR_PromptSp& made) { return file && made.initWithFile(file); });
+    if (!prompt)
         engine::log("GR_PromptSp: picture \"%s\" cannot be loaded; no hint", file ? file : "(null)");
-        delete prompt;
-        return nullptr;
-    }
-    prompt->autorelease();
     return prompt;
 }
 

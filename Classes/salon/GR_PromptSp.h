@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Sprite.h"
 
@@ -33,6 +34,8 @@ public:
     void promptPlayMoveAnimaton(const engine::Vec2& from, const engine::Vec2& to);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     GR_PromptSp() = default;
 
 private:

@@ -73,15 +73,7 @@ engine::Scene* GR_SelectLevelTipLayer::scene(int stage) {
 }
 
 GR_SelectLevelTipLayer* GR_SelectLevelTipLayer::create(int stage) {
-    auto* intro = new (std::nothrow) GR_SelectLevelTipLayer();
-    if (!intro)
-        return nullptr;
-    if (!intro->init(stage)) {
-        delete intro;
-        return nullptr;
-    }
-    intro->autorelease();
-    return intro;
+    return engine::createAutoreleased<GR_SelectLevelTipLayer>(stage);
 }
 
 bool GR_SelectLevelTipLayer::init(int stageNumber) {

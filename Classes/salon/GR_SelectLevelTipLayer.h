@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "sceneframework/TQIAPScene.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ public:
     void showAlert();
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     GR_SelectLevelTipLayer() = default;
     using TQIAPScene::init;
 

@@ -87,15 +87,7 @@ engine::Scene* GR_StartScene::scene() {
 }
 
 GR_StartScene* GR_StartScene::create() {
-    auto* title = new (std::nothrow) GR_StartScene();
-    if (!title)
-        return nullptr;
-    if (!title->init()) {
-        delete title;
-        return nullptr;
-    }
-    title->autorelease();
-    return title;
+    return engine::createAutoreleased<GR_StartScene>();
 }
 
 bool GR_StartScene::init() {

@@ -1,200 +1,25 @@
 #include "salon/GR_WelcomePeopleTalk.h"
 
-#include <cstdio>
-
-#include "core/SalonApp.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/CallFuncWithNode.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/LayerColor.h"
+#include "engine/base/RefFactory.h"
 #include "salon/GR_WelcomePeopleTalkDelegate.h"
-#include "sceneframework/TQPopLayer.h"
 
 namespace {
 
-constexpr const char* kPortraitFormat = "ui_smtr_%d.png";
-constexpr const char* kBubblePicture = "MiniGameTip/ui_dhk.png";
-constexpr uint8_t kBackdropOpacity = 150;
-constexpr float kBackdropFade = 0.3f;
-constexpr float kSlideTime = 0.3f;
-constexpr float kBubbleGrowTime = 0.3f;
-constexpr float kExitTime = 0.3f;
-constexpr float kRestingXOfWidth = 0.45f;
-constexpr float kOffScreenXOfDesignWidth = -0.5f;
-const engine::Vec2 kPortraitAnchor(0.5f, 0.2f);
 // Beside her head, in the portrait picture's own units.
 const engine::Vec2 kPortraitBubblePoint(214.0f, 468.0f);
-
-struct BubbleText {
-    const char* picture;
-    float xOfWidth;
-};
-
-BubbleText bubbleTextFor(bool unlocked, bool afterUnlock) {
-    if (afterUnlock)
-        return {"MiniGameTip/ui_dhnr3.png", 0.52f};
-    if (unlocked)
-        return {"MiniGameTip/ui_dhnr1.png", 0.53f};
-    return {"MiniGameTip/ui_dhnr2.png", 0.52f};
-}
-
-engine::Sprite* createPicture(const char* picture) {
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    if (!sprite)
-        engine::log("GR_WelcomePeopleTalk: picture \"%s\" cannot be loaded; left out", picture);
-    return sprite;
-}
 
 }  // namespace
 
 GR_WelcomePeopleTalk* GR_WelcomePeopleTalk::create(int customer, bool unlocked, bool afterUnlock) {
-    auto* talk = new GR_WelcomePeopleTalk();
-    if (!talk->init(customer, unlocked, afterUnlock)) {
-        delete talk;
-        return nullptr;
-    }
-    talk->autorelease();
-    return talk;
+    return engine::createAutoreleased<GR_WelcomePeopleTalk>(customer, unlocked, afterUnlock);
 }
 
-bool GR_WelcomePeopleTalk::init(int customerIndex, bool unlocked, bool afterUnlock) {
-    if (!Layer::init())
-        return false;
-    designSize = kSizeDevice;
+bool GR_WelcomePeopleTalk::init(int customer, bool unlocked, bool afterUnlock) {
     delegate = nullptr;
-    addModalLayerWithBackdrop();
-    addCustomer(customerIndex);
-    addBubble(unlocked, afterUnlock);
-    slideCustomerIn();
-    setTouchMode(TouchMode::OneByOne);
-    listenWithoutSwallowing();
-    return true;
+    return initTalk(customer, unlocked, afterUnlock, kPortraitBubblePoint, "GR_WelcomePeopleTalk");
 }
 
-void GR_WelcomePeopleTalk::addModalLayerWithBackdrop() {
-    modalLayer = TQUI::TQPopLayer::create();
-    modalLayer->setIsSelfDismiss(false);
-    addChild(modalLayer, -1);
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::LayerColor* backdrop =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), window.width, window.height);
-    backdrop->setAnchorPoint(engine::Vec2::ZERO);
-    backdrop->setPosition(engine::Vec2::ZERO);
-    backdrop->runAction(engine::FadeTo::create(kBackdropFade, kBackdropOpacity));
-    modalLayer->addChild(backdrop);
-}
-
-void GR_WelcomePeopleTalk::addCustomer(int customerIndex) {
-    char picture[64];
-    std::snprintf(picture, sizeof picture, kPortraitFormat, customerIndex);
-    customer = createPicture(picture);
-    if (!customer)
-        return;
-    customer->setAnchorPoint(kPortraitAnchor);
-    restingPlace = engine::Vec2(kRestingXOfWidth * customer->getContentSize().width, 0.0f);
-    customer->setPosition(restingPlace);
-    addChild(customer, 2);
-}
-
-void GR_WelcomePeopleTalk::addBubble(bool unlocked, bool afterUnlock) {
-    bubble = createPicture(kBubblePicture);
-    if (!bubble)
-        return;
-    bubble->setScale(0.0f);
-    bubble->setAnchorPoint(engine::Vec2::ZERO);
-    bubble->setPosition(bubblePoint());
-    addChild(bubble, 2);
-    const BubbleText text = bubbleTextFor(unlocked, afterUnlock);
-    engine::Sprite* line = createPicture(text.picture);
-    if (!line)
-        return;
-    const engine::Size& size = bubble->getContentSize();
-    line->setPosition(text.xOfWidth * size.width, 0.5f * size.height);
-    bubble->addChild(line);
-}
-
-// Without a portrait the point stands in the pop-up's own space.
-engine::Vec2 GR_WelcomePeopleTalk::bubblePoint() const {
-    if (!customer)
-        return kPortraitBubblePoint;
-    return convertToNodeSpace(customer->convertToWorldSpace(kPortraitBubblePoint));
-}
-
-// Without a portrait the bubble still waits for the slide's time.
-void GR_WelcomePeopleTalk::slideCustomerIn() {
-    engine::FiniteTimeAction* arrived = engine::CallFunc::create(
-        this, call_selector(GR_WelcomePeopleTalk::afterWelcomePeopleMoveToTargetCallBack));
-    if (!customer) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(kSlideTime), arrived, nullptr));
-        return;
-    }
-    customer->setPosition(kOffScreenXOfDesignWidth * designSize.width, 0.0f);
-    customer->runAction(
-        engine::Sequence::create(engine::MoveTo::create(kSlideTime, restingPlace), arrived, nullptr));
-}
-
-void GR_WelcomePeopleTalk::listenWithoutSwallowing() {
-    auto* listener = engine::EventListenerTouchOneByOne::createBoundTo(this, false);
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
-}
-
-void GR_WelcomePeopleTalk::afterWelcomePeopleMoveToTargetCallBack() {
-    engine::FiniteTimeAction* grown =
-        engine::CallFunc::create(this, call_selector(GR_WelcomePeopleTalk::setLayerTouchEnableTrue));
-    if (!bubble) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(kBubbleGrowTime), grown, nullptr));
-        return;
-    }
-    bubble->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(kBubbleGrowTime, 1.0f), grown, nullptr));
-}
-
-void GR_WelcomePeopleTalk::setLayerTouchEnableTrue() {
-    setTouchEnabled(true);
-}
-
-void GR_WelcomePeopleTalk::setLayerTouchEnableFalse() {
-    setTouchEnabled(false);
-}
-
-void GR_WelcomePeopleTalk::welcomePlepleCompleteCallBack(engine::Node*) {
-    if (bubble)
-        bubble->runAction(engine::ScaleTo::create(kExitTime, 0.0f));
-    if (!customer)
-        return;
-    const engine::Vec2 offScreen(kOffScreenXOfDesignWidth * designSize.width, 0.0f);
-    customer->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kExitTime, offScreen),
-        engine::CallFuncWithNode::create(this, node_call_selector(GR_WelcomePeopleTalk::removeSp)), nullptr));
-}
-
-// Removing the pop-up stops every action in it, the exit's and a second queued close's too.
-void GR_WelcomePeopleTalk::removeSp(engine::Node*) {
+void GR_WelcomePeopleTalk::tellClosed() {
     if (delegate)
         delegate->closeLevelTipAlert();
-    removeFromParent();
 }
-
-bool GR_WelcomePeopleTalk::onTouchBegan(engine::Touch*) {
-    runAction(engine::Sequence::create(
-        engine::CallFuncWithNode::create(
-            this, node_call_selector(GR_WelcomePeopleTalk::welcomePlepleCompleteCallBack)),
-        engine::CallFuncWithNode::create(this, node_call_selector(GR_WelcomePeopleTalk::removeSp)), nullptr));
-    return true;
-}
-
-void GR_WelcomePeopleTalk::onTouchMoved(engine::Touch*) {}
-
-void GR_WelcomePeopleTalk::onTouchEnded(engine::Touch*) {}
-
-void GR_WelcomePeopleTalk::onTouchCancelled(engine::Touch*) {}

@@ -34,13 +34,7 @@ const engine::Vec2 kHangingFromTop(0.5f, 1.0f);
 }  // namespace
 
 UI_CheerfulBalloon* UI_CheerfulBalloon::create() {
-    auto* celebration = new UI_CheerfulBalloon();
-    if (!celebration->init()) {
-        delete celebration;
-        return nullptr;
-    }
-    celebration->autorelease();
-    return celebration;
+    return engine::createAutoreleased<UI_CheerfulBalloon>();
 }
 
 bool UI_CheerfulBalloon::init() {

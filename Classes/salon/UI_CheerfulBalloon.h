@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/Layer.h"
 
 class UI_CheerfulBalloonDelegate;
@@ -34,6 +35,8 @@ public:
     void cheerfulBalloonActionEndCallback(engine::Node* balloon);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     UI_CheerfulBalloon() = default;
 
 private:

@@ -69,13 +69,7 @@ void assertInRange(int value, int low, int high, const char* operation, int line
 }  // namespace
 
 UI_GoToMiniGameTipLayer* UI_GoToMiniGameTipLayer::create(int customer, int stage) {
-    auto* tip = new UI_GoToMiniGameTipLayer();
-    if (!tip->init(customer, stage)) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return engine::createAutoreleased<UI_GoToMiniGameTipLayer>(customer, stage);
 }
 
 UI_GoToMiniGameTipLayer::~UI_GoToMiniGameTipLayer() {

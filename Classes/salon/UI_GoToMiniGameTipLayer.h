@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "salon/UI_LockTipLayer.h"
 
 class UI_GoToMiniGameTipLayerDelegate;
@@ -60,6 +61,8 @@ public:
     bool bNeedMiniTipLayer(int customer, int levelIndex);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     UI_GoToMiniGameTipLayer() = default;
 
 private:

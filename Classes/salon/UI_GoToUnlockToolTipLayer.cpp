@@ -32,13 +32,7 @@ constexpr float kFadeTime = 0.3f;
 
 UI_GoToUnlockToolTipLayer* UI_GoToUnlockToolTipLayer::create(engine::Node* target, UnlockToolType type,
                                                              int stageNumber) {
-    auto* tip = new UI_GoToUnlockToolTipLayer();
-    if (!tip->init(target, type, stageNumber)) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return engine::createAutoreleased<UI_GoToUnlockToolTipLayer>(target, type, stageNumber);
 }
 
 UI_GoToUnlockToolTipLayer::~UI_GoToUnlockToolTipLayer() {

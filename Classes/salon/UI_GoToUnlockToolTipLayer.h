@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "salon/UI_LockTipLayer.h"
 
 class UI_GoToUnlockToolTipLayerDelegate;
@@ -62,6 +63,8 @@ public:
     void onEnter() override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     UI_GoToUnlockToolTipLayer() = default;
 
 private:

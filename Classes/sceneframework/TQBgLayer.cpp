@@ -11,13 +11,8 @@ TQBgLayer* TQBgLayer::layerWithFile(const char* file) {
 }
 
 TQBgLayer* TQBgLayer::layerWithTexture(engine::Texture2D* texture) {
-    auto* layer = new TQBgLayer();
-    if (!layer->initWithTexture(texture)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleasedWith<TQBgLayer>(
+        [&](TQBgLayer& layer) { return layer.initWithTexture(texture); });
 }
 
 engine::Texture2D* TQBgLayer::textureForFile(const char* file) {

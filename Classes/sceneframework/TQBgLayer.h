@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/ui/Layer.h"
 
@@ -33,6 +34,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQBgLayer() = default;
     static engine::Texture2D* textureForFile(const char* file);
 

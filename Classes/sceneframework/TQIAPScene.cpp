@@ -62,13 +62,7 @@ bool hasParent(engine::Node* parent, const char* builder) {
 }  // namespace
 
 TQIAPScene* TQIAPScene::create() {
-    auto* layer = new TQIAPScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<TQIAPScene>();
 }
 
 bool TQIAPScene::init() {

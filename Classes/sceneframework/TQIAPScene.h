@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "sceneframework/TQKeyPadScence.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     virtual void showBatteryAlert(engine::Ref* sender);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQIAPScene() = default;
 
 private:

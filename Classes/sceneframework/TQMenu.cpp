@@ -1,13 +1,7 @@
 #include "sceneframework/TQMenu.h"
 
 TQMenu* TQMenu::createWithArray(const std::vector<engine::MenuItem*>& items) {
-    auto* menu = new TQMenu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::createAutoreleasedWith<TQMenu>([&](TQMenu& menu) { return menu.initWithArray(items); });
 }
 
 void TQMenu::onExit() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/Menu.h"
 
 // The menu of the pop-up grid. Leaving the stage keeps an item that is held down selected: the
@@ -17,5 +18,7 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQMenu() = default;
 };

@@ -5,17 +5,18 @@
 TQMenuLockItemImage* TQMenuLockItemImage::createLockItem(const char* normalImage, const char* selectedImage,
                                                          const char* disabledImage,
                                                          const Callback& callback) {
-    auto* item = new TQMenuLockItemImage();
-    if (!normalImage || !item->initWithFiles(normalImage, selectedImage ? selectedImage : "",
-                                             disabledImage ? disabledImage : "")) {
+    TQMenuLockItemImage* item =
+        engine::createAutoreleasedWith<TQMenuLockItemImage>([&](TQMenuLockItemImage& made) {
+            return normalImage && made.initWithFiles(normalImage, selectedImage ? selectedImage : "",
+                                                     disabledImage ? disabledImage : "");
+        });
+    if (!item) {
         engine::log("TQMenuLockItemImage: cannot make the item from \"%s\"",
                     normalImage ? normalImage : "(null)");
-        delete item;
         return nullptr;
     }
     item->setCallback(callback);
     item->initSprite();
-    item->autorelease();
     return item;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/MenuItemImage.h"
 
 // An image menu item made from a normal, a selected and a disabled picture.
@@ -18,6 +19,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQMenuLockItemImage() = default;
 
 private:

@@ -29,9 +29,7 @@ engine::Action* pulseForever() {
 }  // namespace
 
 TQMoreAppsSprite* TQMoreAppsSprite::create() {
-    auto* sprite = new TQMoreAppsSprite();
-    sprite->autorelease();
-    return sprite->init() ? sprite : nullptr;
+    return engine::createAutoreleased<TQMoreAppsSprite>();
 }
 
 bool TQMoreAppsSprite::init() {

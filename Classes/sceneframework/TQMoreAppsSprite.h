@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     void setMoreAppsMenu(float dt);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQMoreAppsSprite() = default;
 
 private:

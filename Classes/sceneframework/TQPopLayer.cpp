@@ -24,23 +24,12 @@ engine::Sprite* createDialogSprite(const char* file, const char* role) {
 }  // namespace
 
 TQPopLayer* TQPopLayer::create() {
-    auto* layer = new TQPopLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<TQPopLayer>();
 }
 
 TQPopLayer* TQPopLayer::createWithChildren(std::initializer_list<engine::Node*> children) {
-    auto* layer = new TQPopLayer();
-    if (!layer->initWithChildren(children)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleasedWith<TQPopLayer>(
+        [&](TQPopLayer& layer) { return layer.initWithChildren(children); });
 }
 
 TQPopLayer* TQPopLayer::create(const char* background, engine::Scene* scene, const char* titleBackground,

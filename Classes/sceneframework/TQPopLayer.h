@@ -5,6 +5,7 @@
 
 #include "engine/actions/CallFuncWithNode.h"
 #include "engine/base/Rect.h"
+#include "engine/base/RefFactory.h"
 #include "engine/ui/LayerColor.h"
 #include "sceneframework/PopLayerCloseDelegate.h"
 
@@ -85,6 +86,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQPopLayer() = default;
     // What the dialog builder adds to an initialised layer.
     void addDialogParts(const char* background, engine::Scene* scene, const char* titleBackground,

@@ -95,13 +95,10 @@ void TQScrollView::removePopScrollView() {
 }
 
 TQScrollView* TQScrollView::createWithSize(const engine::Size& viewSize, engine::Node* container) {
-    auto* view = new TQScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->initScrollView();
-    view->autorelease();
+    TQScrollView* view = engine::createAutoreleasedWith<TQScrollView>(
+        [&](TQScrollView& made) { return made.initWithViewSize(viewSize, container); });
+    if (view)
+        view->initScrollView();
     return view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ScrollViewDelegate.h"
@@ -63,6 +64,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     TQScrollView() = default;
 
 private:

@@ -132,12 +132,10 @@ int TQUtilities::getCurrentLanguage() {
     return 0;
 }
 
-namespace {
-
-// The ten digits mapped to "<prefix><d + firstNumber>.png".
-KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
-                                       KVImageLabelSpriteTextAlignment alignment, unsigned maxLength,
-                                       unsigned remainder, const std::string& prefix, int firstNumber) {
+KVImageLabelSpriteFormated* TQUtilities::digitLabel(KVImageLabelSpriteFileType fileType,
+                                                    KVImageLabelSpriteTextAlignment alignment,
+                                                    unsigned maxLength, unsigned remainder,
+                                                    const std::string& prefix, int firstNumber) {
     KVImageLabelSpriteFormated* label =
         KVImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
     if (!label)
@@ -148,8 +146,6 @@ KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
     }
     return label;
 }
-
-}  // namespace
 
 KVImageLabelSpriteFormated* TQUtilities::font_gk_number(KVImageLabelSpriteFileType fileType,
                                                         KVImageLabelSpriteTextAlignment alignment,

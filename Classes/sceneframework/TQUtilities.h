@@ -55,6 +55,11 @@ public:
     static KVImageLabelSpriteFormated* font_coins_number(KVImageLabelSpriteFileType fileType,
                                                          KVImageLabelSpriteTextAlignment alignment,
                                                          unsigned maxLength, unsigned remainder);
+    // The shape of every digit-picture label: digit d drawn by `prefix` (d + firstNumber) ".png".
+    static KVImageLabelSpriteFormated* digitLabel(KVImageLabelSpriteFileType fileType,
+                                                  KVImageLabelSpriteTextAlignment alignment,
+                                                  unsigned maxLength, unsigned remainder,
+                                                  const std::string& prefix, int firstNumber);
 
     // Draws `nodes` (may be null) as they are on screen into a window-sized picture, saves it as
     // an RGBA PNG named `fileName` in the writable folder at the end of the frame, then calls

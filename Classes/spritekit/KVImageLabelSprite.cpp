@@ -8,13 +8,7 @@
 #include "spritekit/KVImageLabelRow.h"
 
 KVImageLabelSprite* KVImageLabelSprite::node() {
-    auto* label = new KVImageLabelSprite();
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::createAutoreleased<KVImageLabelSprite>();
 }
 
 KVImageLabelSprite::~KVImageLabelSprite() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 
@@ -71,6 +72,8 @@ public:
     void mapTextWithImageName(const char* character, const char* imageName);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     KVImageLabelSprite() = default;
 
 private:

@@ -19,16 +19,13 @@ long long numberIn(const std::string& text) {
 KVImageLabelSpriteFormated* KVImageLabelSpriteFormated::create(KVImageLabelSpriteFileType fileType,
                                                                KVImageLabelSpriteTextAlignment alignment,
                                                                unsigned maxLength, unsigned remainder) {
-    auto* label = new KVImageLabelSpriteFormated();
-    if (!label->init()) {
-        delete label;
+    KVImageLabelSpriteFormated* label = engine::createAutoreleased<KVImageLabelSpriteFormated>();
+    if (!label)
         return nullptr;
-    }
     label->setFileType(fileType);
     label->setAlignment(alignment);
     label->setMaxLength(maxLength);
     label->setRemainder(remainder);
-    label->autorelease();
     return label;
 }
 

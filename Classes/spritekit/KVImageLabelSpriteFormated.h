@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefFactory.h"
 #include "spritekit/KVImageLabelSprite.h"
 
 // A number drawn with digit pictures that remembers the value last asked for and can count to a
@@ -38,6 +39,8 @@ public:
     void displayString(const char* newText);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     KVImageLabelSpriteFormated() = default;
 
 private:

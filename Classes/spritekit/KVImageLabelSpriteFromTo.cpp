@@ -14,8 +14,8 @@ constexpr long double kSinglePrecisionExactLimit = 16777216.0L;
 }  // namespace
 
 KVImageLabelSpriteFromTo* KVImageLabelSpriteFromTo::create(float duration, long long from, long long to) {
-    auto* action = new KVImageLabelSpriteFromTo();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, from, to));
+    return engine::createAutoreleasedWith<KVImageLabelSpriteFromTo>(
+        [&](KVImageLabelSpriteFromTo& action) { return action.initWithDuration(duration, from, to); });
 }
 
 bool KVImageLabelSpriteFromTo::initWithDuration(float duration, long long from, long long to) {

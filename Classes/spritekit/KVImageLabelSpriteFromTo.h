@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 // Counts a number label (KVImageLabelSpriteFormated) from one value to another over a duration,
 // showing each intermediate value.
@@ -27,6 +28,8 @@ public:
     long long valueAt(float t) const;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     KVImageLabelSpriteFromTo() = default;
 
 private:

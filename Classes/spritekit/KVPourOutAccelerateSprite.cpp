@@ -29,15 +29,14 @@ engine::Director* director() {
 }  // namespace
 
 KVPourOutAccelerateSprite* KVPourOutAccelerateSprite::spriteWithFileName(const char* imageFile) {
-    auto* sprite = new KVPourOutAccelerateSprite();
-    if (!imageFile || !sprite->initWithFile(imageFile)) {
+    KVPourOutAccelerateSprite* sprite = engine::createAutoreleasedWith<KVPourOutAccelerateSprite>(
+        [&](KVPourOutAccelerateSprite& made) { return imageFile && made.initWithFile(imageFile); });
+    if (!sprite) {
         engine::log("KVPourOutAccelerateSprite: cannot load the picture \"%s\"",
                     imageFile ? imageFile : "(null)");
-        delete sprite;
         return nullptr;
     }
     sprite->initSprite();
-    sprite->autorelease();
     return sprite;
 }
 

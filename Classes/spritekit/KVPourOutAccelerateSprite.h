@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Rect.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/Acceleration.h"
 #include "engine/scene/Sprite.h"
@@ -77,6 +78,8 @@ public:
     engine::Vec2 getPointInParentNode(engine::Touch* touch, engine::Node* node) const;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     KVPourOutAccelerateSprite() = default;
 
 private:

@@ -28,15 +28,14 @@ void releaseIfAny(engine::Ref* object) {
 }  // namespace
 
 KVShakeAccelerateSprite* KVShakeAccelerateSprite::spriteWithFileName(const char* imageFile) {
-    auto* sprite = new KVShakeAccelerateSprite();
-    if (!imageFile || !sprite->initWithFile(imageFile)) {
+    KVShakeAccelerateSprite* sprite = engine::createAutoreleasedWith<KVShakeAccelerateSprite>(
+        [&](KVShakeAccelerateSprite& made) { return imageFile && made.initWithFile(imageFile); });
+    if (!sprite) {
         engine::log("KVShakeAccelerateSprite: cannot load the picture \"%s\"",
                     imageFile ? imageFile : "(null)");
-        delete sprite;
         return nullptr;
     }
     sprite->initSprite();
-    sprite->autorelease();
     return sprite;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Rect.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/Acceleration.h"
 #include "engine/scene/Sprite.h"
@@ -62,6 +63,8 @@ public:
     void updateTipSpritePosition(float dt);
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     KVShakeAccelerateSprite() = default;
 
 private:

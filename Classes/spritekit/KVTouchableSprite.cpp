@@ -11,14 +11,13 @@
 #include "spritekit/KVTouchableSpriteDelegate.h"
 
 KVTouchableSprite* KVTouchableSprite::create(const char* imageFile) {
-    auto* sprite = new KVTouchableSprite();
-    if (!imageFile || !sprite->initWithFile(imageFile)) {
+    KVTouchableSprite* sprite = engine::createAutoreleasedWith<KVTouchableSprite>(
+        [&](KVTouchableSprite& made) { return imageFile && made.initWithFile(imageFile); });
+    if (!sprite) {
         engine::log("KVTouchableSprite: cannot load the picture \"%s\"", imageFile ? imageFile : "(null)");
-        delete sprite;
         return nullptr;
     }
     sprite->initSprite();
-    sprite->autorelease();
     return sprite;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Rect.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Sprite.h"
 
@@ -65,6 +66,8 @@ public:
     void unregisterWithTouchDispatcher() {}
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
     KVTouchableSprite() = default;
 
 private:

@@ -43,17 +43,6 @@ public:
 protected:
     Action() = default;
 
-    // Two-phase creation: `action` autoreleased when its init succeeded, otherwise deleted.
-    template <class T>
-    static T* autoreleasedIfInitialised(T* action, bool initialised) {
-        if (!initialised) {
-            delete action;
-            return nullptr;
-        }
-        action->autorelease();
-        return action;
-    }
-
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;

@@ -19,8 +19,8 @@ constexpr double kFrameSlack = 1e-4;
 }  // namespace
 
 Animate* Animate::create(Animation* animation) {
-    auto* animate = new Animate();
-    return autoreleasedIfInitialised(animate, animate->initWithAnimation(animation));
+    return createAutoreleasedWith<Animate>(
+        [&](Animate& animate) { return animate.initWithAnimation(animation); });
 }
 
 Animate::~Animate() {

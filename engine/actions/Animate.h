@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ public:
     Action* clone() const override;
 
 private:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Animate() = default;
     Sprite* targetSprite() const;
     SpriteFrame* frameAt(float t) const;

@@ -8,8 +8,8 @@
 namespace engine {
 
 Blink* Blink::create(float duration, unsigned int blinks) {
-    auto* action = new Blink();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, blinks));
+    return createAutoreleasedWith<Blink>(
+        [&](Blink& action) { return action.initWithDuration(duration, blinks); });
 }
 
 bool Blink::initWithDuration(float duration, unsigned int blinks) {

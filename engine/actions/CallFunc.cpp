@@ -7,13 +7,13 @@
 namespace engine {
 
 CallFunc* CallFunc::create(Ref* selectorTarget, CallSelector selector) {
-    auto* action = new CallFunc();
-    return autoreleasedIfInitialised(action, action->initWithTarget(selectorTarget, selector));
+    return createAutoreleasedWith<CallFunc>(
+        [&](CallFunc& action) { return action.initWithTarget(selectorTarget, selector); });
 }
 
 CallFunc* CallFunc::create(std::function<void()> function) {
-    auto* action = new CallFunc();
-    return autoreleasedIfInitialised(action, action->initWithFunction(std::move(function)));
+    return createAutoreleasedWith<CallFunc>(
+        [&](CallFunc& action) { return action.initWithFunction(std::move(function)); });
 }
 
 bool CallFunc::initWithTarget(Ref* selectorTarget, CallSelector selector) {

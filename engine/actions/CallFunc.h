@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     CallFunc() = default;
 
 private:

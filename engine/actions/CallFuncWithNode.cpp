@@ -7,13 +7,13 @@
 namespace engine {
 
 CallFuncWithNode* CallFuncWithNode::create(Ref* selectorTarget, NodeCallSelector selector) {
-    auto* action = new CallFuncWithNode();
-    return autoreleasedIfInitialised(action, action->initWithTarget(selectorTarget, selector));
+    return createAutoreleasedWith<CallFuncWithNode>(
+        [&](CallFuncWithNode& action) { return action.initWithTarget(selectorTarget, selector); });
 }
 
 CallFuncWithNode* CallFuncWithNode::create(std::function<void(Node*)> function) {
-    auto* action = new CallFuncWithNode();
-    return autoreleasedIfInitialised(action, action->initWithFunction(std::move(function)));
+    return createAutoreleasedWith<CallFuncWithNode>(
+        [&](CallFuncWithNode& action) { return action.initWithFunction(std::move(function)); });
 }
 
 bool CallFuncWithNode::initWithTarget(Ref* selectorTarget, NodeCallSelector selector) {

@@ -3,8 +3,8 @@
 namespace engine {
 
 DelayTime* DelayTime::create(float duration) {
-    auto* action = new DelayTime();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration));
+    return createAutoreleasedWith<DelayTime>(
+        [&](DelayTime& action) { return action.initWithDuration(duration); });
 }
 
 Action* DelayTime::clone() const {

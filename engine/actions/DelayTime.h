@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     DelayTime() = default;
 };
 

@@ -3,8 +3,7 @@
 namespace engine {
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new FadeIn();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration));
+    return createAutoreleasedWith<FadeIn>([&](FadeIn& action) { return action.initWithDuration(duration); });
 }
 
 bool FadeIn::initWithDuration(float duration) {

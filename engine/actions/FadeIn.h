@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/FadeTo.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     FadeIn() = default;
 };
 

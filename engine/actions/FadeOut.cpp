@@ -3,8 +3,8 @@
 namespace engine {
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new FadeOut();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration));
+    return createAutoreleasedWith<FadeOut>(
+        [&](FadeOut& action) { return action.initWithDuration(duration); });
 }
 
 bool FadeOut::initWithDuration(float duration) {

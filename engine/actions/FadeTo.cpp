@@ -7,8 +7,8 @@
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new FadeTo();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, opacity));
+    return createAutoreleasedWith<FadeTo>(
+        [&](FadeTo& action) { return action.initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     FadeTo() = default;
 
 private:

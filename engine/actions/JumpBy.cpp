@@ -8,8 +8,8 @@
 namespace engine {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, unsigned int jumps) {
-    auto* action = new JumpBy();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, delta, height, jumps));
+    return createAutoreleasedWith<JumpBy>(
+        [&](JumpBy& action) { return action.initWithDuration(duration, delta, height, jumps); });
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, unsigned int jumps) {

@@ -5,8 +5,8 @@
 namespace engine {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* action = new MoveBy();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, delta));
+    return createAutoreleasedWith<MoveBy>(
+        [&](MoveBy& action) { return action.initWithDuration(duration, delta); });
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& delta) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     Action* reverse() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     MoveBy() = default;
 
 private:

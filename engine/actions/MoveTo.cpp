@@ -5,8 +5,8 @@
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* action = new MoveTo();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, position));
+    return createAutoreleasedWith<MoveTo>(
+        [&](MoveTo& action) { return action.initWithDuration(duration, position); });
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {

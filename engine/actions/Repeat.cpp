@@ -7,8 +7,8 @@
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    auto* repeat = new Repeat();
-    return autoreleasedIfInitialised(repeat, repeat->initWithAction(action, times));
+    return createAutoreleasedWith<Repeat>(
+        [&](Repeat& repeat) { return repeat.initWithAction(action, times); });
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ public:
     FiniteTimeAction* getInnerAction() const { return inner_; }
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Repeat() = default;
     // Without end: rounds go on until stopped, and a zero-length inner action runs once per step.
     bool initForever(FiniteTimeAction* action);

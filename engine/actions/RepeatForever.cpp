@@ -3,8 +3,8 @@
 namespace engine {
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
-    auto* repeat = new RepeatForever();
-    return autoreleasedIfInitialised(repeat, repeat->initWithAction(action));
+    return createAutoreleasedWith<RepeatForever>(
+        [&](RepeatForever& repeat) { return repeat.initWithAction(action); });
 }
 
 bool RepeatForever::initWithAction(FiniteTimeAction* action) {

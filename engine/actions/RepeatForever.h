@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/Repeat.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     RepeatForever() = default;
 };
 

@@ -5,8 +5,8 @@
 namespace engine {
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* action = new RotateBy();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, degrees));
+    return createAutoreleasedWith<RotateBy>(
+        [&](RotateBy& action) { return action.initWithDuration(duration, degrees); });
 }
 
 bool RotateBy::initWithDuration(float duration, float degrees) {

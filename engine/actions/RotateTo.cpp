@@ -21,8 +21,8 @@ float shortestTurn(float degrees) {
 }  // namespace
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, degrees));
+    return createAutoreleasedWith<RotateTo>(
+        [&](RotateTo& action) { return action.initWithDuration(duration, degrees); });
 }
 
 bool RotateTo::initWithDuration(float duration, float degrees) {

@@ -9,8 +9,8 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleTo();
-    return autoreleasedIfInitialised(action, action->initWithDuration(duration, scaleX, scaleY));
+    return createAutoreleasedWith<ScaleTo>(
+        [&](ScaleTo& action) { return action.initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {

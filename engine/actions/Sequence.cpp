@@ -7,8 +7,8 @@
 namespace engine {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence();
-    return autoreleasedIfInitialised(sequence, sequence->initWithActions(actions));
+    return createAutoreleasedWith<Sequence>(
+        [&](Sequence& sequence) { return sequence.initWithActions(actions); });
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Sequence() = default;
 
 private:

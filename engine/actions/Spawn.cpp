@@ -7,8 +7,7 @@
 namespace engine {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn();
-    return autoreleasedIfInitialised(spawn, spawn->initWithActions(actions));
+    return createAutoreleasedWith<Spawn>([&](Spawn& spawn) { return spawn.initWithActions(actions); });
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {

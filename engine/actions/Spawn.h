@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
     Action* clone() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Spawn() = default;
 
 private:

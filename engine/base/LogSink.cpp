@@ -19,12 +19,14 @@ void LogSink::write(LogLine line) {
             std::fprintf(stderr, "%s\n", line.text.c_str());
         }
     }
+    if (lines_.size() == CAPACITY)
+        lines_.pop_front();
     lines_.push_back(std::move(line));
 }
 
 std::vector<LogLine> LogSink::lines() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return lines_;
+    return std::vector<LogLine>(lines_.begin(), lines_.end());
 }
 
 void LogSink::clear() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -18,12 +20,16 @@ struct LogLine {
 };
 
 // Where every log line goes besides stderr. Thread-safe. Tests read the captured lines;
-// the desktop runner may mute stderr.
+// the desktop runner may mute stderr. Only the latest CAPACITY lines are kept, so a long
+// session does not grow without bound.
 class LogSink {
 public:
+    static constexpr std::size_t CAPACITY = 20000;
+
     static LogSink& instance();
 
     void write(LogLine line);
+    // Oldest first.
     std::vector<LogLine> lines() const;
     void clear();
     void setEchoToStderr(bool echo);
@@ -31,7 +37,7 @@ public:
 private:
     LogSink() = default;
     mutable std::mutex mutex_;
-    std::vector<LogLine> lines_;
+    std::deque<LogLine> lines_;
     bool echo_ = true;
 };
 

@@ -16,7 +16,11 @@ namespace engine {
 //
 // Ownership: the result is autoreleased (the caller retains or adds it to keep it). When the
 // initialiser answers false the object is deleted at once and the factory returns nullptr.
-// T's default constructor must be reachable from here (public, or this template befriended).
+// T's default constructor must be reachable from here. Factories keep it protected and
+// befriend the template (inside namespace engine without the qualifier):
+//
+//   template <typename Created, typename Initialise>
+//   friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
 
 template <typename T, typename Initialise>
 T* createAutoreleasedWith(Initialise&& initialise) {

@@ -1,15 +1,19 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
@@ -93,12 +97,42 @@ bool writeAll(int fd, const std::vector<uint8_t>& data) {
     return true;
 }
 
+// ".<name>.tmp-<pid>-<n>" next to the target: the process id keeps concurrent writers apart
+// and tells an abandoned file from one still being written.
+constexpr const char* TEMPORARY_MARK = ".tmp-";
+
 std::string temporaryPathFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     std::size_t slash = path.rfind('/');
     std::string folder = path.substr(0, slash + 1);
     std::string name = path.substr(slash + 1);
-    return folder + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    return folder + "." + name + TEMPORARY_MARK + std::to_string(::getpid()) + "-" +
+           std::to_string(++counter);
+}
+
+bool isAllDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 18 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writing process of a file named by temporaryPathFor(), or 0 for any other name.
+pid_t writerOfTemporaryFile(const std::string& fileName) {
+    std::size_t mark = fileName.rfind(TEMPORARY_MARK);
+    std::size_t dash = fileName.rfind('-');
+    if (mark == std::string::npos || mark < 2 || fileName[0] != '.')
+        return 0;
+    std::size_t pidStart = mark + std::strlen(TEMPORARY_MARK);
+    if (dash == std::string::npos || dash < pidStart)
+        return 0;
+    std::string pid = fileName.substr(pidStart, dash - pidStart);
+    if (!isAllDigits(pid) || !isAllDigits(fileName.substr(dash + 1)))
+        return 0;
+    long long value = std::stoll(pid);
+    return value > 0 && value <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(value) : 0;
+}
+
+bool isProcessGone(pid_t pid) {
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 // Durability of the rename itself; a failure here does not undo the write.
@@ -112,7 +146,8 @@ void syncFolder(const std::string& folder) {
 
 // Write to a temporary file in the same folder, flush it to disk, then rename it over the
 // target: a crash at any moment leaves either the old file or the new one.
-bool writeAtomically(const std::string& path, const std::vector<uint8_t>& data, std::string* error) {
+bool writeAtomically(const std::string& path, const std::vector<uint8_t>& data,
+                     const FileUtils::BeforeRename& beforeRename, std::string* error) {
     if (path.empty() || path.back() == '/') {
         *error = "not a file path";
         return false;
@@ -133,6 +168,8 @@ bool writeAtomically(const std::string& path, const std::vector<uint8_t>& data, 
         *error = systemError("cannot close file");
         ok = false;
     }
+    if (ok && beforeRename)
+        beforeRename(temporary);
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         *error = systemError("cannot rename file");
         ok = false;
@@ -245,22 +282,44 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) {
     Writer writer;
+    BeforeRename beforeRename;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         writer = writer_;
+        beforeRename = beforeRename_;
     }
     // Outside the lock: writes are slow and need no shared state besides the writer.
     std::string error;
-    bool ok = writer ? writer(fullPath, data) : writeAtomically(fullPath, data, &error);
+    bool ok = writer ? writer(fullPath, data) : writeAtomically(fullPath, data, beforeRename, &error);
     if (!ok) {
         log("engine: failed to write \"%s\"%s%s", fullPath.c_str(), error.empty() ? "" : ": ", error.c_str());
     }
     return ok;
 }
 
+void FileUtils::removeAbandonedTemporaryFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string path = entry->path().string();
+        pid_t writer = writerOfTemporaryFile(entry->path().filename().string());
+        std::error_code statusError;
+        if (writer == 0 || !fs::is_regular_file(entry->symlink_status(statusError)) || !isProcessGone(writer))
+            continue;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            log("engine: cannot remove the abandoned temporary file \"%s\": %s", path.c_str(),
+                std::strerror(errno));
+    }
+}
+
 void FileUtils::setWriterForTesting(Writer writer) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     writer_ = std::move(writer);
+}
+
+void FileUtils::setBeforeRenameForTesting(BeforeRename hook) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    beforeRename_ = std::move(hook);
 }
 
 Dictionary* FileUtils::getDictionaryFromFile(const std::string& name) {

@@ -49,9 +49,18 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& fullPath);
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
 
+    // Removes from `folder` the temporary files of atomic writes whose process died between
+    // the write and the rename. Only names this writer makes are touched, and only those of
+    // processes that no longer run; a file that cannot be removed gets one log line.
+    void removeAbandonedTemporaryFiles(const std::string& folder);
+
     // Tests: replace the writer (return false to simulate a failed write); null restores it.
     using Writer = std::function<bool(const std::string& fullPath, const std::vector<uint8_t>& data)>;
     void setWriterForTesting(Writer writer);
+    // Tests: runs in the atomic writer once the temporary file is complete, before the rename
+    // (a crash test kills the process there); null removes it.
+    using BeforeRename = std::function<void(const std::string& temporaryPath)>;
+    void setBeforeRenameForTesting(BeforeRename hook);
 
     // A property list read as an autoreleased dictionary (null when missing or malformed).
     Dictionary* getDictionaryFromFile(const std::string& name);
@@ -66,6 +75,7 @@ private:
     std::unordered_map<std::string, std::string> cache_;
     std::string writablePath_;
     Writer writer_;
+    BeforeRename beforeRename_;
 };
 
 }  // namespace engine

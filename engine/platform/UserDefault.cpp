@@ -412,11 +412,13 @@ bool UserDefault::findValue(const std::string& key, Value* value) const {
 }
 
 // A missing file is a first launch; an unreadable one is reported and replaced at the next
-// flush.
+// flush. Temporary files of flushes that died before their rename go at each opening, since
+// every process writes under new names and nothing else would remove them.
 void UserDefault::loadLocked() {
     values_.clear();
     flushedGeneration_ = generation_;
     FileUtils* files = FileUtils::getInstance();
+    files->removeAbandonedTemporaryFiles(path_.substr(0, path_.size() - std::strlen(FILE_NAME)));
     if (!files->isFileExist(path_))
         return;
     std::string error;

@@ -20,6 +20,8 @@ namespace engine {
 //
 // The file ".kvstore" lives in the file utilities' writable folder as it was when the store
 // was first used; later changes of that folder do not move it. Set the writable path first.
+// Opening the store (and reloadFromDisk) removes the temporary files of flushes that died
+// before their rename.
 class UserDefault {
 public:
     static UserDefault* getInstance();

@@ -8,6 +8,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/render/FontLocator.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -81,9 +82,13 @@ bool PlaceholderLabeler::openFont() {
         log("engine: no font rasteriser (%s); placeholders carry no names", TTF_GetError());
         return false;
     }
-    font_ = TTF_OpenFont(fontPath_.c_str(), kMeasuringSize);
+    const FontFace face = fontPath_.empty() ? FontLocator::getInstance().standIn() : FontFace{fontPath_, 0};
+    // A missing stand-in family has been reported by the locator.
+    if (!face.found())
+        return false;
+    font_ = TTF_OpenFontIndex(face.path.c_str(), kMeasuringSize, face.index);
     if (!font_)
-        log("engine: no font at \"%s\"; placeholders carry no names", fontPath_.c_str());
+        log("engine: no font at \"%s\"; placeholders carry no names", face.path.c_str());
     return font_ != nullptr;
 }
 

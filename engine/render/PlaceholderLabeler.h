@@ -8,8 +8,9 @@ namespace engine {
 
 class Image;
 
-// Writes a placeholder's picture name across its box, in DejaVu Sans shrunk to fit, dark on
-// light fills and light on dark ones. Too small a box to read it in keeps no label.
+// Writes a placeholder's picture name across its box, in the stand-in font (DejaVu Sans, found
+// through FontLocator) shrunk to fit, dark on light fills and light on dark ones. Too small a box to read it
+// in keeps no label.
 //
 //   Image box = ...;                                      // the placeholder's pixels
 //   PlaceholderLabeler::getInstance().label(box, "ui/panel.png");
@@ -18,14 +19,12 @@ class Image;
 // box then stays unlabelled. A process-wide singleton, never destroyed; game-loop thread only.
 class PlaceholderLabeler {
 public:
-    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
     static PlaceholderLabeler& getInstance();
     PlaceholderLabeler(const PlaceholderLabeler&) = delete;
     PlaceholderLabeler& operator=(const PlaceholderLabeler&) = delete;
 
     void label(Image& box, const std::string& name);
-    // Another font from the next label on.
+    // Another font file from the next label on; "" goes back to the installed stand-in font.
     void setFontPath(const std::string& path);
 
 private:
@@ -37,7 +36,8 @@ private:
     int fittingSize(const std::string& text, int width, int height);
     void drawText(Image& box, const std::string& text, int pixelSize);
 
-    std::string fontPath_ = kDefaultFontPath;
+    // "" for the stand-in font found by FontLocator.
+    std::string fontPath_;
     _TTF_Font* font_ = nullptr;
     bool triedFont_ = false;
 };

@@ -30,13 +30,8 @@ std::vector<Node*> drawingOrder(Node* node) {
 RenderTexture::RenderTexture() = default;
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* target = new RenderTexture();
-    if (!target->initWithSize(width, height)) {
-        delete target;
-        return nullptr;
-    }
-    target->autorelease();
-    return target;
+    return createAutoreleasedWith<RenderTexture>(
+        [&](RenderTexture& target) { return target.initWithSize(width, height); });
 }
 
 bool RenderTexture::initWithSize(int width, int height) {

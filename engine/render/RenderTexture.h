@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/RefFactory.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 
@@ -62,6 +63,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     RenderTexture();
 
 private:

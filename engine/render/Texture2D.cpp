@@ -11,13 +11,8 @@ Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
 }
 
 Texture2D* Texture2D::createWithImage(Image image, const std::string& name, float contentScale) {
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(std::move(image), name, contentScale)) {
-        delete texture;
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return createAutoreleasedWith<Texture2D>(
+        [&](Texture2D& texture) { return texture.initWithImage(std::move(image), name, contentScale); });
 }
 
 bool Texture2D::initWithImage(Image image, const std::string& name, float contentScale) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/render/Image.h"
 
@@ -56,6 +57,8 @@ public:
     bool hasWrapModes() const { return wrapModesSet_; }
 
 private:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Texture2D() = default;
 
     Image image_;

@@ -56,13 +56,7 @@ private:
 Node::Node() = default;
 
 Node* Node::create() {
-    auto* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createAutoreleased<Node>();
 }
 
 bool Node::init() {

@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/Scheduler.h"
@@ -186,6 +187,8 @@ public:
     virtual std::string getDescription() const;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Node();
     void sortChildren();
     // Recomputes the displayed opacity and colour of this subtree from the parent.

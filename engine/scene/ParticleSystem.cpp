@@ -248,13 +248,8 @@ uint8_t tinted(float unit, uint8_t by) {
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-    auto* system = new ParticleSystem();
-    if (!system->initWithFile(file)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return createAutoreleasedWith<ParticleSystem>(
+        [&](ParticleSystem& system) { return system.initWithFile(file); });
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {

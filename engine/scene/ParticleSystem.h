@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/RefFactory.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -106,6 +107,8 @@ public:
     Texture2D* getTexture() const { return texture_; }
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     ParticleSystem() = default;
 
 private:

@@ -5,13 +5,7 @@
 namespace engine {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return createAutoreleased<Scene>();
 }
 
 bool Scene::init() {

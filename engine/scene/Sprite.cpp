@@ -13,15 +13,6 @@ namespace engine {
 
 namespace {
 
-Sprite* autoreleasedOrNull(Sprite* sprite, bool initialised) {
-    if (!initialised) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 Rect fullRect(const Texture2D* texture) {
     return texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect::ZERO;
 }
@@ -33,28 +24,24 @@ TextureCache* textureCache() {
 }  // namespace
 
 Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->init());
+    return createAutoreleased<Sprite>();
 }
 
 Sprite* Sprite::create(const std::string& filename) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithFile(filename));
+    return createAutoreleasedWith<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(filename); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture));
+    return createAutoreleasedWith<Sprite>([&](Sprite& sprite) { return sprite.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithTexture(texture, rect));
+    return createAutoreleasedWith<Sprite>(
+        [&](Sprite& sprite) { return sprite.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* sprite = new Sprite();
-    return autoreleasedOrNull(sprite, sprite->initWithSpriteFrame(frame));
+    return createAutoreleasedWith<Sprite>([&](Sprite& sprite) { return sprite.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

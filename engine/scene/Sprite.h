@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Rect.h"
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Sprite() = default;
 
 private:

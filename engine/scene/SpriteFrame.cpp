@@ -7,23 +7,13 @@
 namespace engine {
 
 SpriteFrame* SpriteFrame::create(const std::string& filename) {
-    auto* frame = new SpriteFrame();
-    if (!frame->initWithFile(filename)) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return createAutoreleasedWith<SpriteFrame>(
+        [&](SpriteFrame& frame) { return frame.initWithFile(filename); });
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
-    auto* frame = new SpriteFrame();
-    if (!frame->initWithTexture(texture, rect)) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return createAutoreleasedWith<SpriteFrame>(
+        [&](SpriteFrame& frame) { return frame.initWithTexture(texture, rect); });
 }
 
 SpriteFrame::~SpriteFrame() {

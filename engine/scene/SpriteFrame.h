@@ -4,6 +4,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefFactory.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ public:
     const Rect& getRect() const { return rect_; }
 
 private:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     SpriteFrame() = default;
 
     Texture2D* texture_ = nullptr;

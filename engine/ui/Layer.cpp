@@ -34,13 +34,7 @@ void uninstall(Listener*& slot) {
 }  // namespace
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Layer>();
 }
 
 Layer::~Layer() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefFactory.h"
 #include "engine/events/Acceleration.h"
 #include "engine/scene/Node.h"
 
@@ -77,6 +78,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Layer() = default;
 
 private:

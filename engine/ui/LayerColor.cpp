@@ -5,32 +5,17 @@
 
 namespace engine {
 
-namespace {
-
-LayerColor* autoreleasedOrNull(LayerColor* layer, bool initialised) {
-    if (!initialised) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-}  // namespace
-
 LayerColor* LayerColor::create() {
-    auto* layer = new LayerColor();
-    return autoreleasedOrNull(layer, layer->init());
+    return createAutoreleased<LayerColor>();
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new LayerColor();
-    return autoreleasedOrNull(layer, layer->initWithColor(color));
+    return createAutoreleasedWith<LayerColor>([&](LayerColor& layer) { return layer.initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    return autoreleasedOrNull(layer, layer->initWithColor(color, width, height));
+    return createAutoreleasedWith<LayerColor>(
+        [&](LayerColor& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/RefFactory.h"
 #include "engine/ui/Layer.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     LayerColor() = default;
 };
 

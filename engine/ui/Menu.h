@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/Layer.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     Menu() = default;
     // Unselects the pressed item and forgets the touch; a subclass whose exit skips it keeps
     // the item pressed.

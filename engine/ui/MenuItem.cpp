@@ -7,13 +7,9 @@ MenuItem* MenuItem::create() {
 }
 
 MenuItem* MenuItem::create(const Callback& callback) {
-    auto* item = new MenuItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->setCallback(callback);
-    item->autorelease();
+    MenuItem* item = createAutoreleased<MenuItem>();
+    if (item)
+        item->setCallback(callback);
     return item;
 }
 

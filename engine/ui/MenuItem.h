@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/RefFactory.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     MenuItem() = default;
 
 private:

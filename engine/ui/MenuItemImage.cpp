@@ -18,18 +18,8 @@ Sprite* optionalSprite(const std::string& filename, bool& failed) {
 
 }  // namespace
 
-MenuItemImage* MenuItemImage::autoreleasedOrNull(MenuItemImage* item, bool initialised) {
-    if (!initialised) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 MenuItemImage* MenuItemImage::create() {
-    auto* item = new MenuItemImage();
-    return autoreleasedOrNull(item, item->init());
+    return createAutoreleased<MenuItemImage>();
 }
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected) {
@@ -48,8 +38,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, const Callback& callback) {
-    auto* item = new MenuItemImage();
-    MenuItemImage* created = autoreleasedOrNull(item, item->initWithFiles(normal, selected, disabled));
+    MenuItemImage* created = createAutoreleasedWith<MenuItemImage>(
+        [&](MenuItemImage& item) { return item.initWithFiles(normal, selected, disabled); });
     if (created)
         created->setCallback(callback);
     return created;
@@ -65,8 +55,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
 
 MenuItemImage* MenuItemImage::createWithSprites(Node* normal, Node* selected, Node* disabled,
                                                 const Callback& callback) {
-    auto* item = new MenuItemImage();
-    MenuItemImage* created = autoreleasedOrNull(item, item->initWithSprites(normal, selected, disabled));
+    MenuItemImage* created = createAutoreleasedWith<MenuItemImage>(
+        [&](MenuItemImage& item) { return item.initWithSprites(normal, selected, disabled); });
     if (created)
         created->setCallback(callback);
     return created;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/base/RefFactory.h"
 #include "engine/ui/MenuItem.h"
 
 namespace engine {
@@ -62,10 +63,11 @@ public:
     std::string getDescription() const override;
 
 protected:
+    template <typename Created, typename Initialise>
+    friend Created* createAutoreleasedWith(Initialise&& initialise);
     MenuItemImage() = default;
 
 private:
-    static MenuItemImage* autoreleasedOrNull(MenuItemImage* item, bool initialised);
     // Swaps the picture in `slot`; false (with a log line) for a picture that has a parent.
     bool replacePicture(Node*& slot, Node* image);
     void showPictureForState();

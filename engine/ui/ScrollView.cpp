@@ -17,13 +17,8 @@ constexpr float kTimeTolerance = 1e-6f;
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return createAutoreleasedWith<ScrollView>(
+        [&](ScrollView& view) { return view.initWithViewSize(viewSize, container); });
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {

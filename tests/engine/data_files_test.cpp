@@ -1,3 +1,4 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -134,6 +135,52 @@ TEST_F(DataFiles, WritesCreateFoldersAndLeaveNoTemporaryFiles) {
     EXPECT_EQ(files()->getStringFromFile(writable() + "note.txt"), "second, longer");
     EXPECT_EQ(namesIn(writable()), (std::set<std::string>{"Configs", "note.txt"}));
     EXPECT_EQ(namesIn(writable() + "Configs/Images"), std::set<std::string>{"data.bin"});
+    EXPECT_TRUE(engineLines().empty());
+}
+
+// A process id no process has any more: a child that has ended and been waited for.
+pid_t endedProcess() {
+    pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST_F(DataFiles, OnlyTemporaryFilesOfEndedWritersAreRemoved) {
+    const std::string ended = std::to_string(endedProcess());
+    const std::string running = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    const std::set<std::string> abandoned = {
+        "..kvstore.tmp-" + ended + "-3", ".a.png?v=2.tmp-" + ended + "-12", ".x.tmp-1.tmp-" + ended + "-1"};
+    const std::set<std::string> kept = {
+        "..kvstore.tmp-" + running + "-1",  // this process is still writing it
+        "..kvstore.tmp-" + parent + "-1",   // so may another live process be
+        ".kvstore.tmp-" + ended + "-",
+        ".kvstore.tmp-" + ended + "-1x",
+        ".kvstore.tmp--1",
+        "kvstore.tmp-" + ended + "-1",
+        ".tmp-" + ended + "-1",
+        ".kvstore.tmp-0-1",
+        ".kvstore.tmp-" + ended,
+        ".kvstore",
+        "a.png",
+    };
+    for (const std::string& name : abandoned)
+        makeFile(writable() + name);
+    for (const std::string& name : kept)
+        makeFile(writable() + name);
+    std::filesystem::create_directories(writable() + ".folder.tmp-" + ended + "-1");
+    std::filesystem::create_symlink(writable() + "a.png", writable() + ".link.tmp-" + ended + "-1");
+
+    files()->removeAbandonedTemporaryFiles(writable());
+
+    std::set<std::string> expected = kept;
+    expected.insert(".folder.tmp-" + ended + "-1");
+    expected.insert(".link.tmp-" + ended + "-1");
+    EXPECT_EQ(namesIn(writable()), expected);
+    EXPECT_TRUE(engineLines().empty());
+    files()->removeAbandonedTemporaryFiles(folder() + "missing/");
     EXPECT_TRUE(engineLines().empty());
 }
 

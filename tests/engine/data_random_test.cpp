@@ -1,8 +1,8 @@
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "data_fixture.h"
@@ -14,6 +14,11 @@ using engine::RandomSource;
 namespace {
 
 using DataRandom = datatest::DataTest;
+
+int64_t systemSeconds() {
+    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+}
 
 TEST_F(DataRandom, The48BitPairMatchesLibc) {
     RandomSource& random = RandomSource::getInstance();
@@ -168,10 +173,12 @@ TEST_F(DataRandom, UnscriptedDrawsStayInRange) {
 }
 
 TEST(DataWallClock, ReadsTheSystemClockUnlessReplaced) {
-    int64_t before = std::time(nullptr);
+    // std::time() may read a coarser clock that lags a second boundary by a few milliseconds,
+    // so the bounds come from the precise system clock.
+    int64_t before = systemSeconds();
     int64_t now = engine::WallClock::now();
-    int64_t after = std::time(nullptr);
-    EXPECT_TRUE(before <= now && now <= after);
+    int64_t after = systemSeconds();
+    EXPECT_TRUE(before <= now && now <= after) << before << " " << now << " " << after;
 
     int64_t fake = int64_t{1} << 33;  // past 2038
     engine::WallClock::setSourceForTesting([&] { return fake; });

@@ -146,6 +146,22 @@ TEST_F(DataStore, ASetReplacesTheTypeAndDeleteRemoves) {
     EXPECT_TRUE(store->keys().empty());
 }
 
+TEST_F(DataStore, ADeletedKeyStaysDeletedAfterAFlushAndARelaunch) {
+    // As above: the child is the first launch, the parent the second.
+    int status = runInChildProcess([] {
+        UserDefault* store = UserDefault::getInstance();
+        store->setIntegerForKey("kept", 1);
+        store->setIntegerForKey("deleted", 2);
+        bool flushed = store->flush();
+        store->deleteValueForKey("deleted");
+        return flushed && store->flush() ? 0 : 1;
+    });
+    ASSERT_EQ(status, 0);
+
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"kept"});
+}
+
 TEST_F(DataStore, TheFileStaysWhereTheStoreWasFirstUsed) {
     UserDefault* store = UserDefault::getInstance();
     EXPECT_EQ(store->getFilePath(), writable() + ".kvstore");
@@ -253,6 +269,37 @@ TEST_F(DataStore, AFlushKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         EXPECT_EQ(store->getStringForKey("payload"), payloadFor(stored)) << "round " << round;
         EXPECT_EQ(store->getStringForKey("stable"), "flushed before any crash");
     }
+}
+
+TEST_F(DataStore, AFlushKilledBeforeItsRenameLeavesATemporaryFileTheNextOpeningRemoves) {
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("stable", "flushed before the crash");
+    ASSERT_TRUE(store->flush());
+    auto temporaryFiles = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(writable())) {
+            if (entry.path().filename().string().rfind("..kvstore.tmp-", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        files()->setBeforeRenameForTesting([](const std::string&) { ::raise(SIGKILL); });
+        store->setStringForKey("stable", "never renamed into place");
+        store->flush();
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    ASSERT_EQ(temporaryFiles().size(), 1u);
+
+    store->reloadFromDisk();
+    EXPECT_TRUE(temporaryFiles().empty());
+    EXPECT_EQ(store->getStringForKey("stable"), "flushed before the crash");
+    EXPECT_TRUE(engineLines().empty());
 }
 
 TEST_F(DataStore, ReadersOnOtherThreadsSeeWholeValues) {

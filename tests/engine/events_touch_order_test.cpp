@@ -1,4 +1,3 @@
-#include <cfloat>
 #include <functional>
 #include <string>
 #include <utility>
@@ -173,22 +172,21 @@ TEST_F(EventsTest, ChangedZOrderTakesEffectAtTheNextTouch) {
                                 "right ended"}));
 }
 
-TEST_F(EventsTest, HandEnteredOverlayAtTheLargestGlobalZIsAskedBeforeEverySceneNode) {
+TEST_F(EventsTest, AtEqualGlobalZTheEnteredNotificationSubtreeIsAskedBeforeTheScene) {
     Node* root = Node::create();
     host.director()->setNotificationNode(root);
     Node* holder = Node::create();
     Node* overlay = Node::create();
     holder->addChild(overlay);
-    holder->setGlobalZOrder(FLT_MAX);
-    overlay->setGlobalZOrder(FLT_MAX);
     holder->onEnter();
     root->addChild(holder);
     Node* notEntered = Node::create();
     root->addChild(notEntered);
-    Node* raisedSceneNode = addNode(scene, 100);
-    raisedSceneNode->setGlobalZOrder(1e30f);
+    // Above everything else in the scene, and at the same global z as the overlay.
+    Node* sceneNode = addNode(scene, 100);
+    ASSERT_EQ(sceneNode->getGlobalZOrder(), overlay->getGlobalZOrder());
     Journal journal;
-    TouchProbe sceneProbe(raisedSceneNode, "scene", &journal, TouchProbe::CLAIMS, TouchProbe::LETS_THROUGH);
+    TouchProbe sceneProbe(sceneNode, "scene", &journal, TouchProbe::CLAIMS, TouchProbe::LETS_THROUGH);
     TouchProbe overlayProbe(overlay, "overlay", &journal, TouchProbe::CLAIMS, TouchProbe::LETS_THROUGH);
     TouchProbe idleProbe(notEntered, "not entered", &journal, TouchProbe::CLAIMS, TouchProbe::LETS_THROUGH);
 

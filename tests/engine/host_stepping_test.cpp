@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -173,4 +175,27 @@ TEST(HostStepping, TheWallClockMovesOnlyWhenTold) {
     EXPECT_EQ(engine::WallClock::now(), TestHost::DEFAULT_WALL_CLOCK + 45);
     host.setWallClock(1000);
     EXPECT_EQ(engine::WallClock::now(), 1000);
+}
+
+TEST(HostStepping, OtherThreadsReadTheWallClockWhileTheLoopMovesIt) {
+    TestHost host;
+    ASSERT_TRUE(host.launchWithScene([] { return engine::Scene::create(); }));
+    std::atomic<bool> done{false};
+    int64_t lastSeen = 0;
+    bool everBackwards = false;
+    std::thread reader([&] {
+        while (!done) {
+            const int64_t now = engine::WallClock::now();
+            everBackwards = everBackwards || now < lastSeen;
+            lastSeen = now;
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        host.advanceWallClock(1);
+        host.step();
+    }
+    done = true;
+    reader.join();
+    EXPECT_FALSE(everBackwards);
+    EXPECT_EQ(engine::WallClock::now(), TestHost::DEFAULT_WALL_CLOCK + 2000);
 }

@@ -177,6 +177,23 @@ TEST_F(SchedulerTest, OneShotScheduledInATimerFiresNextFrame) {
     EXPECT_EQ(clock->a, std::vector<uint64_t>{target + 1});
 }
 
+TEST_F(SchedulerTest, ATimerResumedBeforeTheTimerPassFirstFiresInTheNextFrame) {
+    using engine::FramePhase;
+    for (FramePhase phase : {FramePhase::Input, FramePhase::Actions, FramePhase::Updates}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        clock->a.clear();
+        clock->schedule(timer_selector(Clock::tickA), 0.0f);
+        clock->pause();
+        host.step(3);
+        EXPECT_TRUE(clock->a.empty());
+        const uint64_t resumed = host.frame() + 2;
+        host.atFrame(resumed, phase, [this] { clock->resume(); });
+        host.step(4);
+        EXPECT_EQ(clock->a, (std::vector<uint64_t>{resumed + 1, resumed + 2}));
+        clock->unschedule(timer_selector(Clock::tickA));
+    }
+}
+
 TEST_F(SchedulerTest, NodeOffStageHoldsItsTimeUntilItEnters) {
     Clock* offStage = Clock::create();
     offStage->retain();

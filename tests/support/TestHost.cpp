@@ -54,7 +54,7 @@ void TestHost::pointRemoteConfigAtLoopback() {
 }
 
 void TestHost::installWallClock() {
-    engine::WallClock::setSourceForTesting([this] { return wallClock_; });
+    engine::WallClock::setSourceForTesting([this] { return wallClock_.load(); });
 }
 
 void TestHost::setFrameSize(const engine::Size& pixels) {

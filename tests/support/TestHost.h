@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,7 +72,7 @@ public:
     // The wall clock, in whole seconds; starts at DEFAULT_WALL_CLOCK and moves only when told.
     void setWallClock(int64_t seconds);
     void advanceWallClock(int64_t seconds);
-    int64_t wallClock() const { return wallClock_; }
+    int64_t wallClock() const { return wallClock_.load(); }
     // The game's random source (seed, scripted values, draw log) and the engine's own.
     engine::RandomSource& random() const { return engine::RandomSource::getInstance(); }
     engine::RandomSource& internalRandom() const { return engine::RandomSource::internal(); }
@@ -134,7 +135,8 @@ private:
     PhaseHooks hooks_;
     InputInjector input_{*this};
     engine::Size frameSize_ = DEFAULT_FRAME_SIZE;
-    int64_t wallClock_ = DEFAULT_WALL_CLOCK;
+    // Set on the game loop, read through the engine's clock by Java threads too.
+    std::atomic<int64_t> wallClock_{DEFAULT_WALL_CLOCK};
     engine::Application* app_ = nullptr;
     std::unique_ptr<SceneLaunchApplication> sceneApp_;
 };

@@ -202,13 +202,21 @@ TEST_F(OfferBar, RequestsDuringTheSlideOutAreIgnoredAndTheBarCanComeBackAfterIt)
         barUp();
         jvm.clearRecordedCalls();
         const uint64_t n = fromJava({"removeWarnVideo"});
-        host.step(static_cast<int>(n + c.secondRemove - 1 - host.frame()));
-        fromJava({"removeWarnVideo"});
-        if (c.show) {
-            host.step(static_cast<int>(n + c.show - 1 - host.frame()));
-            fromJava({"showWarnVideo"});
+        for (uint64_t frame = n + 1; frame <= n + 60; ++frame) {
+            if (frame == n + c.secondRemove)
+                fromJava({"removeWarnVideo"});
+            else if (c.show && frame == n + c.show)
+                fromJava({"showWarnVideo"});
+            else
+                host.step();
+            // Exactly one slide runs, and the bar moves as that slide alone moves it.
+            if (frame >= n + 2 && frame <= n + 1 + SLIDE_FRAMES) {
+                const float slid = BAR_WIDTH * static_cast<float>(frame - n - 2) / SLIDE_FRAMES;
+                ASSERT_NE(bar(), nullptr) << "frame N+" << frame - n;
+                EXPECT_EQ(bar()->getNumberOfRunningActions(), 1u) << "frame N+" << frame - n;
+                EXPECT_NEAR(rightEdge(), window.width + slid, 1e-3) << "frame N+" << frame - n;
+            }
         }
-        host.step(60);
         EXPECT_EQ(holders(), 0u);
         EXPECT_EQ(bar(), nullptr);
         EXPECT_TRUE(flurryEvents(jvm).empty());

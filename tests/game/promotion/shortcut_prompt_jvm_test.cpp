@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,18 @@ TEST_F(ShortcutPrompt, TheButtonEntersThenPulsesEvery2Point4Seconds) {
         SCOPED_TRACE(moment.seconds);
         EXPECT_NEAR(item->getScale(), moment.scale, 1e-4);
     }
+}
+
+TEST_F(ShortcutPrompt, ACountedAskIsOnDiskAtOnceAndSurvivesAKill) {
+    if (TestHost::relaunchStep() == "ask, then be killed") {
+        TQAddShortcut::getInstance()->showDialog(false);
+        ::raise(SIGKILL);
+    }
+    host.store()->setIntegerForKey(ASKS, 2);
+    ASSERT_TRUE(host.store()->flush());
+    EXPECT_EQ(host.relaunch("ask, then be killed"), 128 + SIGKILL);
+    host.store()->reloadFromDisk();
+    EXPECT_EQ(asks(), 3);
 }
 
 TEST_F(ShortcutPrompt, TurningTheShortcutOffIsNotFlushed) {

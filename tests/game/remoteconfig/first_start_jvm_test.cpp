@@ -39,6 +39,8 @@ struct NoNetworkCase {
     const char* name;
     bool portClosed;
     const char* statusLine;
+    // How the lines after the failure name it.
+    const char* reason;
 };
 
 std::ostream& operator<<(std::ostream& out, const NoNetworkCase& c) {
@@ -80,13 +82,18 @@ TEST_P(FirstStartWithoutNetwork, RetriesTheVersionCheckTwice45SecondsAfterEachFa
     EXPECT_TRUE(host.logs().hasLine(GetParam().statusLine));
     EXPECT_TRUE(host.logs().hasLine("network data read fail!"));
     EXPECT_TRUE(host.logs().hasLineContaining("error buffer: "));
+    EXPECT_TRUE(
+        host.logs().hasLineContaining(std::string("version document unusable (") + GetParam().reason));
+    EXPECT_TRUE(host.logs().hasLineContaining(std::string("promotion list ignored (") + GetParam().reason));
+    EXPECT_FALSE(host.logs().hasLineContaining("no body"));
     expectDefaultSettings(configtest::settingsFromJava(jvm));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstStartWithoutNetwork,
-                         testing::Values(NoNetworkCase{"ServerError", false, "HTTP Status Code: 500, tag = "},
-                                         NoNetworkCase{"PortClosed", true, "HTTP Status Code: 0, tag = "}),
-                         [](const testing::TestParamInfo<NoNetworkCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstStartWithoutNetwork,
+    testing::Values(NoNetworkCase{"ServerError", false, "HTTP Status Code: 500, tag = ", "status 500)"},
+                    NoNetworkCase{"PortClosed", true, "HTTP Status Code: 0, tag = ", "transfer failed: "}),
+    [](const testing::TestParamInfo<NoNetworkCase>& info) { return info.param.name; });
 
 // Which fallback documents the assets hold decides what the Java side reads before any
 // response: the shipped ones, others, or none at all.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -19,10 +23,11 @@ namespace {
 
 struct NameCase {
     const char* name;
-    // Appended to the server's "/pics".
+    // Appended to the server's "/pics", or to its bare origin.
     std::string suffix;
     // The file the picture lands in, "" when the name is refused.
     std::string fileName;
+    bool fromOrigin = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const NameCase& c) {
@@ -34,8 +39,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(host.launchWithScene([] { return engine::Scene::create(); }));
         network.server.answer("/pics/a.png", 200, "\x89PNG picture bytes");
+        const std::string base = network.url(GetParam().fromOrigin ? "" : "/pics");
         host.store()->setStringForKey("kCustomCBCache",
-                                      configtest::singleEntryList(network.url("/pics") + GetParam().suffix));
+                                      configtest::singleEntryList(base + GetParam().suffix));
         host.store()->flush();
     }
 
@@ -55,6 +61,9 @@ TEST_P(PictureNames, OnlyASafeSingleFileNameIsAskedForAndWritten) {
         EXPECT_TRUE(network.sentPaths().empty());
         EXPECT_EQ(after, before);
         EXPECT_EQ(AppConfig::getInstance()->getCustomCBData().id, -1);
+        const auto refusals = host.logs().linesContaining("names no safe file");
+        ASSERT_FALSE(refusals.empty());
+        EXPECT_EQ(refusals.front().text.find('\n'), std::string::npos) << "one line";
         return;
     }
     ASSERT_EQ(network.sentPaths().size(), 1u);
@@ -72,9 +81,37 @@ INSTANTIATE_TEST_SUITE_P(Addresses, PictureNames,
                                          NameCase{"TheStoreFile", "/.kvstore", ""},
                                          NameCase{"TooLong", "/" + std::string(300, 'a'), ""},
                                          NameCase{"HoldsANul", "/a\\u0000b.png", ""},
+                                         NameCase{"HoldsANewline", "/a\\nb.png", ""},
+                                         NameCase{"NoPathAfterTheHostAndPort", "", "", true},
                                          NameCase{"TheCapturedPicture", "/screen.png", ""},
                                          NameCase{"Backslash", "/a\\\\b.png", ""},
                                          NameCase{"WithAQuery", "/a.png?v=2", "a.png?v=2"}),
                          [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+
+TEST(PictureFolderCleanup, TheFirstPictureWrittenClearsTemporaryFilesOfEndedWriters) {
+    TestHost host;
+    ConfigNetwork network;
+    ConfigClock clock{host, network};
+    ASSERT_TRUE(host.launchWithScene([] { return engine::Scene::create(); }));
+    network.server.answer("/pics/a.png", 200, "\x89PNG picture bytes");
+    host.store()->setStringForKey("kCustomCBCache", configtest::singleEntryList(network.url("/pics/a.png")));
+    ASSERT_TRUE(host.store()->flush());
+    pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    // Left by a write killed before its rename, and one this process may still be making.
+    const std::string abandoned = host.writablePath() + ".a.png.tmp-" + std::to_string(ended) + "-1";
+    const std::string ownWrite = host.writablePath() + ".b.png.tmp-" + std::to_string(::getpid()) + "-1";
+    for (const std::string& path : {abandoned, ownWrite})
+        std::ofstream(path) << "part of a picture";
+
+    AppConfig::getInstance()->getCustomCBData();
+    clock.frames(3);
+
+    EXPECT_TRUE(std::filesystem::exists(host.writablePath() + "a.png"));
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_TRUE(std::filesystem::exists(ownWrite));
+}
 
 }  // namespace

@@ -64,6 +64,26 @@ protected:
     ConfigClock clock{host, network};
 };
 
+TEST_F(Responses, ARefreshUpToNinetySecondsAfterTheLastAttemptSendsNothing) {
+    cache("4", R"({"ads": {"ccbVersion": "7.1"}})", kListBody);
+    network.answerConfig("/android/config/1.2.ver.json", 200, R"({"ver": "4"})");
+    network.answerPromo("/android/7.1.json", 200, kListBody);
+    start();
+    const struct {
+        int64_t elapsed;
+        std::size_t sent;
+    } cases[] = {{89, 0}, {90, 0}, {91, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        refreshLater();  // the attempt the window counts from
+        const std::size_t before = network.sentTo(kVersionPath).size();
+        host.advanceWallClock(c.elapsed);
+        AppConfig::getInstance()->refreshConfig();
+        clock.frames(3);
+        EXPECT_EQ(network.sentTo(kVersionPath).size() - before, c.sent);
+    }
+}
+
 TEST_F(Responses, AnUnchangedVersionFetchesOnlyTheCachedListAndStartsANewCycle) {
     cache("4", R"({"ads": {"ccbVersion": "7.1"}})", kListBody);
     network.answerConfig("/android/config/1.2.ver.json", 200, R"({"ver": "4"})");
@@ -125,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct AppConfigCase {
     const char* name;
     std::string body;
+    int status = 200;
+    // What the rejection says.
+    const char* line = "AppConfigAux: app configuration without an object \"ads\"; not read";
 };
 
 std::ostream& operator<<(std::ostream& out, const AppConfigCase& c) {
@@ -137,9 +160,10 @@ class RejectedAppConfig : public Responses, public testing::WithParamInterface<A
 // and what it accepts is stored with its own version.
 TEST_P(RejectedAppConfig, StoresNothingAndTheNextRefreshAsksAgain) {
     network.answerConfig("/android/config/1.2.ver.json", 200, R"({"ver": "5"})");
-    network.answerConfig("/android/config/1.2.json", 200, GetParam().body);
+    network.answerConfig("/android/config/1.2.json", GetParam().status, GetParam().body);
     start();
     EXPECT_EQ(network.sentTo(kAppConfigPath).size(), 1u);
+    EXPECT_TRUE(host.logs().hasLine(GetParam().line));
     EXPECT_EQ(stored("kAppConfigVersionCache"), "(none)");
     EXPECT_EQ(stored("kAppConfigCache"), "(none)");
 
@@ -153,12 +177,14 @@ TEST_P(RejectedAppConfig, StoresNothingAndTheNextRefreshAsksAgain) {
     EXPECT_TRUE(AppConfig::getInstance()->getIsStickee());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, RejectedAppConfig,
-                         testing::Values(AppConfigCase{"EmptyArray", "[]"},
-                                         AppConfigCase{"NoAds", R"({"x": 1})"},
-                                         AppConfigCase{"NullAds", R"({"ads": null})"},
-                                         AppConfigCase{"AdsAnArray", R"({"ads": []})"}),
-                         [](const testing::TestParamInfo<AppConfigCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, RejectedAppConfig,
+    testing::Values(AppConfigCase{"EmptyArray", "[]"}, AppConfigCase{"NoAds", R"({"x": 1})"},
+                    AppConfigCase{"NullAds", R"({"ads": null})"},
+                    AppConfigCase{"AdsAnArray", R"({"ads": []})"},
+                    AppConfigCase{"NotFound", R"({"ads": {"stickee": true}})", 404,
+                                  "AppConfigAux: app configuration not read (status 404)"}),
+    [](const testing::TestParamInfo<AppConfigCase>& info) { return info.param.name; });
 
 TEST_F(Responses, AConfigurationWithEmptyAdsIsAcceptedWithEveryDefault) {
     cache("3", R"({"ads": {"stickee": true, "HBannerShowTime": 8, "ccbVersion": "7.1"}})", "");

@@ -5,19 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <set>
 #include <string>
 
-#include "core/SalonApp.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/Touch.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/RecordingAudioBackend.h"
 #include "engine/scene/Node.h"
 #include "game/core/CoreTestSupport.h"
-#include "support/ScriptedHttpTransport.h"
+#include "game/core/LaunchedSalonTest.h"
 #include "support/TestHost.h"
 #include "support/TouchProbe.h"
 #include "support/TreatmentHost.h"
@@ -43,50 +39,25 @@ inline std::size_t effectsPlayed(const std::string& file) {
     return count;
 }
 
-// Gives `host` an asset folder whose picture table lacks `missing`, so those pictures cannot be
-// loaded. Before launch.
-inline void useAssetsWithout(testsupport::TestHost& host, const std::set<std::string>& missing) {
-    const std::string root = host.useTemporaryAssetRoot();
-    std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
-    std::ofstream copy(root + "picture-sizes.tsv");
-    std::string line;
-    while (std::getline(table, line)) {
-        if (!missing.count(line.substr(0, line.find('\t'))))
-            copy << line << '\n';
-    }
-}
-
-// Launches the game on a 640 x 960 frame and steps its first frame. Unscripted requests fail at
-// the next frame, so the launch's configuration requests settle at a known frame and counts of
-// live objects stay exact.
-inline void launchOnQuietNetwork(testsupport::TestHost& host) {
-    engine::HttpClient::getInstance()->setTransport(std::make_shared<testsupport::ScriptedHttpTransport>());
-    host.setFrameSize({640, 960});
-    ASSERT_TRUE(coretest::launchSalon(host));
-    host.step();
-}
+using coretest::launchOnQuietNetwork;
+using coretest::useAssetsWithout;
 
 // The game launched on a 640 x 960 frame with a treatment stand-in running, and a probe beneath
 // its widgets that claims and swallows whatever reaches it.
 //
 // Widget clocks: a widget added between frames takes its first action step in the next frame,
 // its time 0; startClock() marks that, and stepToTime(t) runs to the frame of its time t.
-class SalonWidgetTest : public testing::Test {
+class SalonWidgetTest : public coretest::LaunchedSalonTest {
 protected:
     void SetUp() override {
-        beforeLaunch();
-        ASSERT_NO_FATAL_FAILURE(launchOnQuietNetwork(host));
+        LaunchedSalonTest::SetUp();
+        if (HasFatalFailure())
+            return;
         host.director()->replaceScene(testsupport::TreatmentHost::scene());
         host.step();
         treatment = host.findFirst<testsupport::TreatmentHost>();
         ASSERT_NE(treatment, nullptr);
         beneath = std::make_unique<testsupport::TouchProbe>(treatment, "beneath");
-    }
-
-    // Runs before launch: assets, Java side.
-    virtual void beforeLaunch() {}
-    void useAssetsWithout(const std::set<std::string>& missing) {
-        salontest::useAssetsWithout(host, missing);
     }
 
     void startClock() { zeroFrame = host.frame() + 1; }
@@ -109,8 +80,6 @@ protected:
             std::count(phases.begin(), phases.end(), engine::Touch::Phase::Began));
     }
 
-    SalonApp app;
-    testsupport::TestHost host;
     testsupport::TreatmentHost* treatment = nullptr;
     std::unique_ptr<testsupport::TouchProbe> beneath;
     uint64_t zeroFrame = 0;

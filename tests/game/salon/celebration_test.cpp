@@ -10,6 +10,7 @@
 #include "game/salon/SalonWidgetTestSupport.h"
 #include "salon/UI_CheerfulBalloon.h"
 #include "salon/UI_CheerfulBalloonDelegate.h"
+#include "sceneframework/TQPopLayer.h"
 #include "support/NodeFinder.h"
 
 using engine::Vec2;
@@ -22,12 +23,17 @@ namespace {
 // The balloons' x positions on a 640-wide design, by balloon.
 constexpr float kBalloonX[] = {89.6f, 224.0f, 384.0f, 550.4f};
 
+// Records the frame of each report and whether the modal layer was still up at it.
 class EndRecorder : public UI_CheerfulBalloonDelegate {
 public:
     void CheerfulBalloonActionEnd() override {
         frames.push_back(engine::Director::getInstance()->getTotalFrames());
+        if (watched)
+            modalLayersWhenTold.push_back(NodeFinder::allOfType<TQUI::TQPopLayer>(watched).size());
     }
     std::vector<uint64_t> frames;
+    UI_CheerfulBalloon* watched = nullptr;
+    std::vector<std::size_t> modalLayersWhenTold;
 };
 
 class Celebration : public salontest::SalonWidgetTest {
@@ -63,6 +69,7 @@ protected:
 
 TEST_F(Celebration, BalloonsLeaveAtTheirTimesAndTheLastOneEndsItOnceAndFreesTheScreen) {
     UI_CheerfulBalloon* celebration = celebrate(&recorder);
+    recorder.watched = celebration;
     const std::vector<std::pair<double, std::set<int>>> flying = {
         {0.0, {1, 2, 3, 4}},         {0.8, {1, 2, 3, 4}}, {1.3 - 1.0 / 60, {1, 2, 3, 4}}, {1.3, {1, 2, 4}},
         {1.5 - 1.0 / 60, {1, 2, 4}}, {1.5, {4}},          {1.7 - 1.0 / 60, {4}},
@@ -75,6 +82,7 @@ TEST_F(Celebration, BalloonsLeaveAtTheirTimesAndTheLastOneEndsItOnceAndFreesTheS
     }
     EXPECT_EQ(tapThrough({1.7}), 0u);
     EXPECT_EQ(recorder.frames, std::vector<uint64_t>{frameAt(1.7)});
+    EXPECT_EQ(recorder.modalLayersWhenTold, std::vector<std::size_t>{1}) << "told before the layer goes";
     EXPECT_FALSE(modalLayerUp(celebration));
     EXPECT_EQ(celebration->getParent(), treatment);
 
