@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ProgressTimer.h"
@@ -89,7 +90,22 @@ std::string SceneDump::describe(const Node* node) {
     if (auto* timer = dynamic_cast<const ProgressTimer*>(node))
         line += " picture=\"" + timer->getSprite()->getTextureName() +
                 "\" percentage=" + number(timer->getPercentage());
+    const Color3B& color = node->getColor();
+    line += " anchor=" + pair(node->getAnchorPoint().x, node->getAnchorPoint().y) + " color=(" +
+            std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + ")" +
+            touchListeners(node);
     return line;
+}
+
+std::string SceneDump::touchListeners(const Node* node) {
+    const EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    std::string states;
+    for (EventListener::Type type :
+         {EventListener::Type::TouchOneByOne, EventListener::Type::TouchAllAtOnce}) {
+        for (const EventListener* listener : dispatcher->getListenersForTarget(node, type))
+            states += std::string(states.empty() ? " touch=" : ",") + (listener->isEnabled() ? "1" : "0");
+    }
+    return states;
 }
 
 std::string SceneDump::className(const Node* node) {
