@@ -57,6 +57,8 @@ protected:
         for (int pattern = 0; pattern < 12; ++pattern)
             queuePatternThree();
         const uint64_t s = launchGame(3);
+        // The build took two patterns and the clouds.
+        EXPECT_EQ(testsupport::gameRandom().scriptedValuesLeft(), 12u * 8u);
         scene = host.findFirst<MiniGameJumpScene>();
         field = scene ? scene->getGameLayer() : nullptr;
         jumper = field ? field->getJumper() : nullptr;
@@ -251,6 +253,120 @@ TEST_F(Jump, APlayFieldOnItsOwnBuildsAndStepsWithoutItsScene) {
     }
     EXPECT_EQ(alone->getPosition(), Vec2(0, 0));
     alone->release();
+}
+
+// The play field on its own, with the jumper where a case needs it.
+class JumpPatterns : public minigametest::PlayedGameTest {
+protected:
+    void SetUp() override {
+        PlayedGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        field = JumpGameLayer::createLevel();
+        ASSERT_NE(field, nullptr);
+        field->retain();
+    }
+    void TearDown() override {
+        if (field)
+            field->release();
+        PlayedGameTest::TearDown();
+    }
+    GameElement* propAfter(std::size_t count) const {
+        std::vector<GameElement*> props;
+        for (engine::Node* child : field->getChildren()) {
+            auto* prop = dynamic_cast<GameElement*>(child);
+            if (prop && !prop->getIsCloud())
+                props.push_back(prop);
+        }
+        return props.at(count);
+    }
+    std::size_t ownProps() const {
+        std::size_t count = 0;
+        for (engine::Node* child : field->getChildren()) {
+            auto* prop = dynamic_cast<GameElement*>(child);
+            count += prop && !prop->getIsCloud() ? 1 : 0;
+        }
+        return count;
+    }
+
+    JumpGameLayer* field = nullptr;
+};
+
+TEST_F(JumpPatterns, EachPatternLaysOutItsPropsFromTheOffsetAndMovesTheNextRowAboveItsLastProp) {
+    struct Case {
+        int m;
+        int props;
+        float firstX;  // the leftmost prop of row 0, from offset 0 (pattern 8: 630)
+        float lastRowY;
+    };
+    const Case cases[] = {{0, 57, 30, 910},   {1, 80, 30, 1615},   {2, 30, 30, 1040},   {3, 5, 30, 220},
+                          {4, 26, 30, 1320},  {5, 26, 225, 1320},  {6, 25, 225, 390},   {7, 20, 30, 1900},
+                          {8, 20, 600, 1900}, {9, 15, 30, 3080},   {10, 15, 550, 3080}, {11, 8, 30, 1820},
+                          {12, 1, 30, 0},     {13, 2, 30, 0},      {14, 7, 270, 780},   {15, 10, 125, 1040},
+                          {16, 2, 30, 0},     {17, 13, 610, 3120}, {18, 4, 130, 780},   {19, 24, 315, 1380},
+                          {20, 24, 315, 1380}};
+    for (const Case& c : cases) {
+        for (int gapDraw : {0, 5}) {
+            field->setNextRowY(100);
+            const std::size_t before = ownProps();
+            queueRandomInt(c.m == 8 ? 630 : 0);
+            for (int prop = 0; prop < c.props; ++prop)
+                queueRandomInt(1);
+            queueRandomInt(gapDraw);
+            field->InitOneMatrix(c.m);
+            ASSERT_EQ(ownProps() - before, static_cast<std::size_t>(c.props)) << c.m;
+            EXPECT_EQ(propAfter(before)->getPosition(), Vec2(c.firstX, 100)) << c.m;
+            EXPECT_EQ(field->getNextRowY(), 100 + c.lastRowY + 60 + (gapDraw > 4 ? 160 : 80)) << c.m;
+            EXPECT_EQ(testsupport::gameRandom().scriptedValuesLeft(), 0u);
+        }
+    }
+}
+
+TEST_F(JumpPatterns, TheGapComesFromTheBandWhereThePatternEnded) {
+    struct Case {
+        float start;
+        int m;
+        int gapDraw;
+        float gap;
+    };
+    // Pattern 1 rises 1615 points: from 3000 it ends in the middle band, from 8000 in the top.
+    for (const Case& c : {Case{3000, 1, 4, 200}, Case{3000, 1, 5, 160}, Case{8000, 1, 3, 220},
+                          Case{8000, 1, 4, 200}, Case{8000, 1, 7, 200}, Case{8000, 1, 8, 240}}) {
+        field->setNextRowY(c.start);
+        queueRandomInt(0);
+        for (int prop = 0; prop < 80; ++prop)
+            queueRandomInt(1);
+        queueRandomInt(c.gapDraw);
+        field->InitOneMatrix(c.m);
+        EXPECT_EQ(field->getNextRowY(), c.start + 1615 + 60 + c.gap) << c.start << " " << c.gapDraw;
+    }
+}
+
+TEST_F(JumpPatterns, ThePatternIsChosenByTheBandOfTheNextRowAndOneAFrameAtMost) {
+    struct Case {
+        float nextRowY;
+        std::vector<int> draws;
+        std::size_t props;
+    };
+    const Case cases[] = {{3839, {4}, 26},    {3840, {2, 5}, 30},  {3840, {2, 7}, 20},  {8639, {1, 5}, 80},
+                          {8639, {1, 11}, 8}, {8640, {6, 11}, 25}, {8640, {9, 11}, 15}, {8640, {6, 12}, 1}};
+    for (const Case& c : cases) {
+        field->setNextRowY(c.nextRowY);
+        field->getJumper()->setPosition(Vec2(320, c.nextRowY - 100));
+        for (int draw : c.draws)
+            queueRandomInt(draw);
+        const std::size_t before = ownProps();
+        field->MatrixUpdate();
+        EXPECT_EQ(ownProps() - before, c.props) << c.nextRowY << " " << c.draws.back();
+        EXPECT_EQ(testsupport::gameRandom().scriptedValuesLeft(), 0u);
+    }
+    // Far behind the jumper, still one pattern.
+    field->setNextRowY(100);
+    field->getJumper()->setPosition(Vec2(320, 5000));
+    queueRandomInt(3);
+    const std::size_t before = ownProps();
+    field->MatrixUpdate();
+    EXPECT_EQ(ownProps() - before, 5u);
 }
 
 }  // namespace
