@@ -6,9 +6,11 @@
 #include "e2e/ThreeGamesPlayer.h"
 #include "game/minigames/MiniGameTestSupport.h"
 #include "game/salon/RoadTestSupport.h"
+#include "game/treatments/LegSceneTestSupport.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameResultLayer.h"
+#include "salon/GR_SelectLevelTipLayer.h"
 #include "salon/UI_GoToUnlockToolTipLayer.h"
 
 using engine::Vec2;
@@ -190,6 +192,80 @@ TEST_F(ThreeGamesUnlock, FindingTheOddPictureToTheTargetOpensTheToolOnceAndFalli
     press("quit1.png");
     EXPECT_EQ(treatment->callsTo("unlockToolSucceeded"), 1u);
     EXPECT_EQ(host.sceneStack().size(), 1u);
+}
+
+// The leg scene's lotion tip, with no video cached, starts jump the ladder for its unlock.
+class LadderFromTheLegScene : public roadtest::RoadTest {
+protected:
+    roadtest::ThreeGamesPlayer player{host, [this](const Vec2& point) { tap(point); }};
+
+    // The title to the leg scene, its tool steps done up to the lotion, the lotion's tip open.
+    GR_LegScene* openLotionTip() {
+        launch();
+        host.step(60);
+        tapButton("ui_start_1.png");
+        tapButton("body1_xuanguan1.png");
+        tapButton("ui_tsjm_button_3.png");
+        host.stepUntil([this] { return find<GR_LegScene>() != nullptr; }, 60);
+        GR_LegScene* leg = find<GR_LegScene>();
+        leg->HomeChangePrompt(1, nullptr);
+        leg->moveInPageTool(2);
+        host.step(20);
+        leg->HomeChangePrompt(1, nullptr);
+        leg->moveInPageTool(3);
+        host.step(20);
+        leg->toolFinished[GR_LegScene::kSecondShowerStep] = true;
+        leg->afterToolMoveToTarget(leg->secondShowerTool);
+        host.step();
+        tap(legtest::worldCentre(leg->lotionTool));
+        host.step(20);
+        return leg;
+    }
+    void startFromTip() {
+        tapButton("unlock/gf1.png");
+        host.step(40);
+        EXPECT_EQ(globle_GameId, 1);
+        EXPECT_EQ(targetScore, 10);
+        EXPECT_FALSE(isMiniGamePractice);
+        tap(roadtest::worldCentre(host.findByPicture(minigametest::common("start.png")).at(0)));
+    }
+    void toResult() {
+        host.step(5);
+        tapButton(minigametest::common("ok1.png"));
+        host.step(42);
+    }
+};
+
+TEST_F(LadderFromTheLegScene, AWinOpensTheLotion) {
+    GR_LegScene* leg = openLotionTip();
+    ASSERT_NE(leg, nullptr);
+    ASSERT_NE(find<UI_GoToUnlockToolTipLayer>(), nullptr);
+    startFromTip();
+    ASSERT_NO_FATAL_FAILURE(player.playLadder(10));
+    toResult();
+    // The leg scene takes the reported unlock as it shows again.
+    tapButton(minigametest::common("done1.png"));
+    ASSERT_TRUE(host.stepUntil([&] { return leg->lotionTool->isTouchEnabled(); }, 120));
+    EXPECT_EQ(leg->lotionTool->getChildByTag(2050), nullptr);
+}
+
+TEST_F(LadderFromTheLegScene, ALossQuitsWithTheTipOpenAndARestartReplaysForTheUnlock) {
+    GR_LegScene* leg = openLotionTip();
+    ASSERT_NE(leg, nullptr);
+    startFromTip();
+    ASSERT_NO_FATAL_FAILURE(player.playLadder(0));
+    toResult();
+    tapButton(minigametest::common("re1.png"));
+    host.step(2);
+    ASSERT_NE(find<MiniGameJumpLadderScene>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(player.playLadder(0));
+    toResult();
+    tapButton(minigametest::common("quit1.png"));
+    EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockQuit);
+    host.step(60);
+    EXPECT_EQ(host.runningScene(), leg->getParent() ? leg->getParent() : leg);
+    EXPECT_NE(find<UI_GoToUnlockToolTipLayer>(), nullptr);
+    EXPECT_FALSE(leg->lotionTool->isTouchEnabled());
 }
 
 }  // namespace
