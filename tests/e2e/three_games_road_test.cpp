@@ -6,6 +6,7 @@
 #include "e2e/ThreeGamesPlayer.h"
 #include "game/minigames/MiniGameTestSupport.h"
 #include "game/salon/RoadTestSupport.h"
+#include "game/treatments/LegPlayer.h"
 #include "game/treatments/LegSceneTestSupport.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameResult.h"
@@ -199,7 +200,7 @@ class LadderFromTheLegScene : public roadtest::RoadTest {
 protected:
     roadtest::ThreeGamesPlayer player{host, [this](const Vec2& point) { tap(point); }};
 
-    // The title to the leg scene, its tool steps done up to the lotion, the lotion's tip open.
+    // The title to the leg scene, played up to the lotion, the lotion's tip open.
     GR_LegScene* openLotionTip() {
         launch();
         host.step(60);
@@ -208,16 +209,9 @@ protected:
         tapButton("ui_tsjm_button_3.png");
         host.stepUntil([this] { return find<GR_LegScene>() != nullptr; }, 60);
         GR_LegScene* leg = find<GR_LegScene>();
-        leg->HomeChangePrompt(1, nullptr);
-        leg->moveInPageTool(2);
-        host.step(20);
-        leg->HomeChangePrompt(1, nullptr);
-        leg->moveInPageTool(3);
-        host.step(20);
-        leg->toolFinished[GR_LegScene::kSecondShowerStep] = true;
-        leg->afterToolMoveToTarget(leg->secondShowerTool);
-        host.step();
-        tap(legtest::worldCentre(leg->lotionTool));
+        legtest::LegPlayer legPlayer(host, leg);
+        legPlayer.playToTheLotion();
+        tap(legPlayer.lockedLotionPoint());
         host.step(20);
         return leg;
     }
