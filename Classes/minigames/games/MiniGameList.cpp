@@ -1,10 +1,16 @@
 #include "minigames/games/MiniGameList.h"
 
 #include "minigames/framework/MiniGameRegistry.h"
+#include "minigames/games/MiniGameFindDiffScene.h"
+#include "minigames/games/MiniGameJumpLadderScene.h"
+#include "minigames/games/MiniGameJumpScene.h"
 #include "minigames/games/MiniGameSortingScene.h"
 #include "minigames/games/MiniGameWhackBooLayer.h"
 
 void registerMiniGames() {
-    MiniGameRegistry::setFactory(8, MiniGameSortingScene::scene);
-    MiniGameRegistry::setFactory(9, MiniGameWhackBooLayer::scene);
+    MiniGameRegistry::setFactory(1, [] { return MiniGameJumpLadderScene::scene(); });
+    MiniGameRegistry::setFactory(3, [] { return MiniGameJumpScene::scene(); });
+    MiniGameRegistry::setFactory(6, [] { return MiniGameFindDiffScene::scene(); });
+    MiniGameRegistry::setFactory(8, [] { return MiniGameSortingScene::scene(); });
+    MiniGameRegistry::setFactory(9, [] { return MiniGameWhackBooLayer::scene(); });
 }
