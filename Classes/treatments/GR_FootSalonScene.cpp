@@ -325,7 +325,7 @@ void GR_FootSalonScene::intTools() {
     soapIcon = GR_RoadParts::addSprite(toolLayer, "foot_xzt_fz.png", kIconZ);
     if (soapIcon)
         soapIcon->setPosition(Vec2(0.15f * w, 120));
-    soapTool = addTool(kSoap, "foot_xzt_xz.png", Vec2(0.15f * w, 120));
+    soapTool = addTool(kSoap, "foot_tool_xz.png", Vec2(0.15f * w, 120));
     showerTool = addTool(kShower, "foot_xzt_pt.png", Vec2(0.31f * w, 200));
     if (showerTool)
         showerTool->setAnchorPoint(Vec2(0.052f, 0.9673333f));
