@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,23 @@ protected:
     }
 };
 
+// A picture table whose foam bubble is 700 wide: no random point around the centre lies in the
+// soap zone.
+class FootSalonWithWideBubbles : public foottest::FootSalonTest {
+protected:
+    void beforeLaunch() override {
+        FootSalonTest::beforeLaunch();
+        const std::string root = host.useTemporaryAssetRoot();
+        std::ifstream table(testsupport::TestHost::repositoryAssetRoot() + "picture-sizes.tsv");
+        std::ofstream copy(root + "picture-sizes.tsv");
+        std::string line;
+        while (std::getline(table, line)) {
+            const std::string name = line.substr(0, line.find('\t'));
+            copy << (name == "face_tool_xmn_2.png" ? name + "\t700\t50\tfree\twide bubble" : line) << '\n';
+        }
+    }
+};
+
 class FootSalonWithoutFoot : public foottest::FootSalonTest {
 protected:
     FootSalonWithoutFoot() { openOnSetUp = false; }
@@ -302,6 +320,17 @@ TEST_F(FootSalonWithoutDirt, TheSceneBuildsAndTheShowerStepStillEnds) {
     player->wash();
     EXPECT_TRUE(foot->toolFinished[Foot::kShower]);
     EXPECT_TRUE(player->live(Foot::kTowel));
+}
+
+TEST_F(FootSalonWithWideBubbles, TheBubblesThatCannotFitGoToTheCentreAndTheSoapStepEnds) {
+    player->lather();
+    ASSERT_GE(foot->foamBubbles->count(), 20);
+    EXPECT_EQ(static_cast<engine::Node*>(foot->foamBubbles->getObjectAtIndex(0))->getContentSize().width,
+              700);
+    for (engine::Ref* item : *foot->foamBubbles)
+        EXPECT_TRUE(isNear(static_cast<engine::Node*>(item)->getPosition(), Vec2(158, 611)));
+    EXPECT_TRUE(foot->toolFinished[Foot::kSoap]);
+    EXPECT_TRUE(player->live(Foot::kShower));
 }
 
 TEST_F(FootSalonWithoutFoot, TheIntrosStartNamesThePictureAndTheIntroStays) {
