@@ -10,9 +10,10 @@ class Node;
 // running scene's tree, then the notification node's, one node a line, children indented by
 // two spaces in their stored order. A line holds the demangled class name, tag, position,
 // world position, content size, scale, rotation, visible, opacity, local and global z, the
-// running state, for sprites the picture (progress timers add their percentage), then the anchor
-// point, the node's own colour and, for a node with touch listeners, whether each is enabled
-// (one-by-one listeners, then all-at-once ones, each in registration order):
+// running state, for sprites the picture (for progress timers their sprite's picture and the
+// percentage), then the anchor point, the node's own colour and, for
+// a node with touch listeners, whether each is enabled (one-by-one listeners, then all-at-once
+// ones, each in registration order):
 //   running scene:
 //   engine::Scene tag=-1 pos=(0,0) world=(0,0) size=(640,960) scale=(1,1) rot=0 visible=1 ...
 //     engine::Sprite tag=2 pos=(320,480) ... running=1 picture="logo.png" anchor=(0.5,0.5)

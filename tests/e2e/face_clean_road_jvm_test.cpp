@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "game/salon/RoadTestSupport.h"
 #include "game/salon/SalonJvmTestSupport.h"
+#include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -27,7 +28,8 @@ using testsupport::NodeFinder;
 using testsupport::TestMiniGame;
 
 // Stage 3 played as a player does: from the title over the map and the intro into the face,
-// the stage opened by its mini game (the test game, started from the real pre-game screen), all ten steps
+// the stage opened by its mini game (the test game, from the real pre-game screen to the real
+// salon result), all ten steps
 // with the brush opened by a video, the result, and the map with the last stage open; a relaunch finds the
 // stage open.
 namespace {
@@ -36,6 +38,7 @@ constexpr const char* kBoard = "unlock/xiaobanzi1.png";
 
 class FaceCleanRoad : public roadtest::RoadJvmTest {
 protected:
+    void TearDown() override { TestMiniGame::resetSettings(); }
     void SetUp() override {
         jvm.scriptBoolean("isCacheRewardedVideo", false);
         for (const char* key : {"LEVEL_1_PASSED_1", "LEVEL_2_PASSED_1"})
@@ -73,7 +76,8 @@ TEST_F(FaceCleanRoad, FromTheTitleThroughTheFaceToTheMapWithTheLastStageOpen) {
         EXPECT_TRUE(brushLocked());
         return;
     }
-    TestMiniGame::installUnder(4);
+    TestMiniGame::installUnder(4, TestMiniGame::breakOutRow());
+    TestMiniGame::setPlayFrames(120);
     launch();
     host.step(60);
     tapButton("ui_start_1.png");
@@ -85,7 +89,8 @@ TEST_F(FaceCleanRoad, FromTheTitleThroughTheFaceToTheMapWithTheLastStageOpen) {
     ASSERT_TRUE(host.stepUntil([&] { return face() != nullptr; }, 60));
     ASSERT_NE(find<UI_GoToMiniGameTipLayer>(), nullptr);
 
-    // The stage's game: the pre-game screen's start, the test game won, and its salon end.
+    // The stage's game: the pre-game screen's start, the test game won with 40 and the salon
+    // result's done, in the first frame it works.
     tapBoardButton("unlock/ul1.png");
     ASSERT_NE(find<MiniGameReminder>(), nullptr);
     host.step(40);
@@ -95,8 +100,14 @@ TEST_F(FaceCleanRoad, FromTheTitleThroughTheFaceToTheMapWithTheLastStageOpen) {
     EXPECT_EQ(game->seenGameId(), 4);
     EXPECT_EQ(game->seenTarget(), 40);
     EXPECT_FALSE(game->seenPractice());
-    host.director()->queueInputEvent([game] { game->endSalon(true); });
-    host.step();
+    for (int i = 0; i < 4; ++i)
+        tap(Vec2(320, 400));
+    ASSERT_TRUE(host.stepUntil([&] { return find<MiniGameGameOver>() != nullptr; }, 1300));
+    host.step(20);
+    tapButton(MiniGameUtil::getUICommonPath("ok1.png"));
+    const uint64_t o = host.frame();
+    host.step(static_cast<int>(o + 32 - host.frame()));
+    tapButton(MiniGameUtil::getUICommonPath("done1.png"));
     ASSERT_TRUE(host.stepUntil([&] { return find<GR_WelcomePeopleTalk>() != nullptr; }, 120));
     host.step(90);
     tap(Vec2(320, 480));

@@ -10,7 +10,9 @@
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/salon/SalonJvmTestSupport.h"
+#include "minigames/framework/MiniGameGameOver.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "spritekit/KVTouchableSprite.h"
 #include "support/FaceCleanPlayer.h"
@@ -84,8 +86,19 @@ protected:
         host.input().tap(mainButton("unlock/gf1.png"));
         host.step();
     }
-    // The real pre-game screen's start, the test game under `gameId`, and its salon end, which
-    // pops back to the face. Returns the game's view of the hand-over (null when none started).
+    // The test game under `gameId`: it scores 10 a tap and ends after 2 s of play.
+    static void installTestGame(int gameId) {
+        testsupport::TestMiniGame::installUnder(gameId, testsupport::TestMiniGame::breakOutRow());
+        testsupport::TestMiniGame::setPlayFrames(120);
+    }
+    void TearDown() override {
+        SalonJvmTest::TearDown();
+        testsupport::TestMiniGame::resetSettings();
+    }
+    // From the real pre-game screen's start through the test game (won at its target, or lost
+    // with no score) to the real salon result, whose done (won) or quit (lost) is tapped in the
+    // first frame it works, o + 33; that pops back to the face. Returns the game's view of the
+    // hand-over.
     struct GamePlayed {
         int gameId = -1;
         int target = -1;
@@ -100,17 +113,34 @@ protected:
         EXPECT_FALSE(starts.empty());
         if (starts.empty())
             return seen;
-        host.input().tap(salontest::centreOf(starts.front()));
-        host.step();
+        tapAndStep(salontest::centreOf(starts.front()));
         if (!host.stepUntil([&] { return host.findFirst<testsupport::TestMiniGame>() != nullptr; }, 40)) {
             ADD_FAILURE() << "the test game did not start";
             return seen;
         }
         testsupport::TestMiniGame* game = host.findFirst<testsupport::TestMiniGame>();
         seen = {game->seenGameId(), game->seenTarget(), game->seenPractice()};
-        host.director()->queueInputEvent([game, won] { game->endSalon(won); });
-        host.step();
+        for (int points = 0; won && points < seen.target; points += 10)
+            tapAndStep(engine::Vec2(320, 400));
+        EXPECT_TRUE(host.stepUntil([&] { return host.findFirst<MiniGameGameOver>() != nullptr; }, 1300));
+        host.step(20);
+        tapAndStep(resultButton("ok1.png"));
+        const uint64_t o = host.frame();
+        host.step(static_cast<int>(o + 32 - host.frame()));
+        tapAndStep(resultButton(won ? "done1.png" : "quit1.png"));
         return seen;
+    }
+    engine::Vec2 resultButton(const std::string& picture) const {
+        for (engine::Sprite* sprite : host.findByPicture(MiniGameUtil::getUICommonPath(picture))) {
+            if (dynamic_cast<engine::MenuItemImage*>(sprite->getParent()))
+                return salontest::centreOf(sprite->getParent());
+        }
+        ADD_FAILURE() << "no button " << picture;
+        return engine::Vec2(-1, -1);
+    }
+    void tapAndStep(const engine::Vec2& point) {
+        host.input().tap(point);
+        host.step();
     }
     engine::Vec2 centreOfMaskIcon() const { return salontest::centreOf(face->maskIcon); }
     bool locked() const { return face->maskIcon->getChildByTag(Face::kLockBadgeTag) != nullptr; }

@@ -40,7 +40,7 @@ protected:
 }  // namespace
 
 TEST_F(FaceCleanBrushLock, ATapOnTheMaskIconOffersTheBrushsGameAndAWonGameOpensIt) {
-    testsupport::TestMiniGame::installUnder(1);
+    installTestGame(1);
     player->playUpTo(Step::Brush);
     ASSERT_TRUE(locked());
     host.input().tap(centreOfMaskIcon());
@@ -105,7 +105,7 @@ TEST_P(FaceCleanBrushRefused, LeavesTheBadgeAndTheBrushDead) {
     host.step();
     host.step(salontest::framesFor(0.3));
     if (GetParam().quitTheGame) {
-        testsupport::TestMiniGame::installUnder(1);
+        installTestGame(1);
         tapToolTipPlay();
         playTestGame(false);
     } else {
@@ -133,7 +133,7 @@ protected:
 }  // namespace
 
 TEST_F(FaceCleanGate, TheGamesRoadOpensTheStageAndTheTalkFollows) {
-    testsupport::TestMiniGame::installUnder(4);
+    installTestGame(4);
     waitForBoard();
     host.input().tap(mainButton(kStageGameButton));
     host.step();
