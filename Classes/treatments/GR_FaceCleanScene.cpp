@@ -218,12 +218,7 @@ void GR_FaceCleanScene::createArrays() {
 }
 
 void GR_FaceCleanScene::addAdStrip() {
-    adStrip = GR_RoadParts::addSprite(uiLayer, "common/ui_ad.png", 0);
-    if (!adStrip)
-        return;
-    adStrip->setAnchorPoint(Vec2(0, 1));
-    adStrip->setPosition(Vec2(0, winSize.height));
-    adStrip->setScaleX(winSize.width / adStrip->getContentSize().width);
+    adStrip = GR_TreatmentParts::addAdStrip(uiLayer, winSize);
 }
 
 void GR_FaceCleanScene::addGiftButton() {

@@ -5,6 +5,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/Size.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -20,6 +21,16 @@ constexpr float kBob = 15.0f;
 constexpr float kBobTime = 0.1f;
 
 }  // namespace
+
+engine::Sprite* GR_TreatmentParts::addAdStrip(engine::Node* layer, const engine::Size& winSize) {
+    engine::Sprite* strip = GR_RoadParts::addSprite(layer, "common/ui_ad.png", 0);
+    if (!strip)
+        return nullptr;
+    strip->setAnchorPoint(engine::Vec2(0, 1));
+    strip->setPosition(engine::Vec2(0, winSize.height));
+    strip->setScaleX(winSize.width / strip->getContentSize().width);
+    return strip;
+}
 
 engine::Sprite* GR_TreatmentParts::addBobbingArrow(engine::Node* button) {
     if (!button)

@@ -8,11 +8,14 @@ class UI_GoToUnlockToolTipLayerDelegate;
 namespace engine {
 class Node;
 class Sprite;
+struct Size;
 }  // namespace engine
 
-// Pieces every treatment scene builds the same way: the bobbing arrow under its hidden done
-// button, the locked tool's tip over the running scene, and the end-of-treatment celebration.
+// Pieces every treatment scene builds the same way: the banner placeholder along the window's
+// top, the bobbing arrow under its hidden done button, the locked tool's tip over the running scene, and the
+// end-of-treatment celebration.
 //
+//   adStrip = GR_TreatmentParts::addAdStrip(uiLayer, winSize);       // may be null
 //   GR_TreatmentParts::addBobbingArrow(doneButton);                  // may be null
 //   GR_TreatmentParts::openToolTip(brush, 3, this);                  // null when it cannot be made
 //   GR_TreatmentParts::openCelebration(uiLayer, this);
@@ -25,6 +28,9 @@ public:
     static constexpr int kToolTipZ = 130;
     static constexpr int kCelebrationZ = 160;
 
+    // "common/ui_ad.png" on `layer`, its top left corner at the window's top left, stretched
+    // to the window's width.
+    static engine::Sprite* addAdStrip(engine::Node* layer, const engine::Size& winSize);
     // "jiantou 2.png" hung from the middle of the button's bottom edge at z 5, bobbing 15 points
     // down and back forever (0.1 s each way, 0.1 s still after each).
     static engine::Sprite* addBobbingArrow(engine::Node* button);
