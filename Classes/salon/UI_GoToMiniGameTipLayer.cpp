@@ -48,12 +48,6 @@ int levelIndexOf(int stage) {
     return stage - 2;
 }
 
-std::string stageOpenedKey(int levelIndex, int customer) {
-    char key[64];
-    std::snprintf(key, sizeof key, "LEVEL_%d_MINI_%d", levelIndex, customer);
-    return key;
-}
-
 int currentCustomer() {
     return GameSharedService::getGameInstance()->getPeopleIndex();
 }
@@ -67,6 +61,12 @@ void assertInRange(int value, int low, int high, const char* operation, int line
 }
 
 }  // namespace
+
+std::string UI_GoToMiniGameTipLayer::stageOpenedKey(int levelIndex, int customer) {
+    char key[64];
+    std::snprintf(key, sizeof key, "LEVEL_%d_MINI_%d", levelIndex, customer);
+    return key;
+}
 
 UI_GoToMiniGameTipLayer* UI_GoToMiniGameTipLayer::create(int customer, int stage) {
     return engine::createAutoreleased<UI_GoToMiniGameTipLayer>(customer, stage);

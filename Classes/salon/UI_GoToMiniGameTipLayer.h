@@ -39,6 +39,8 @@ public:
 
     // The customer argument is not used: keys use GameSharedService's customer.
     static UI_GoToMiniGameTipLayer* create(int customer, int stage);
+    // The stored key that opens the stage of mini-game level `levelIndex` for `customer`.
+    static std::string stageOpenedKey(int levelIndex, int customer);
     ~UI_GoToMiniGameTipLayer() override;
     virtual bool init(int customer, int stage);
 

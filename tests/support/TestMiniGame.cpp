@@ -2,23 +2,80 @@
 
 #include <string>
 
-#include "core/GameSharedService.h"
 #include "engine/core/Director.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameRegistry.h"
+#include "minigames/framework/MiniGameResultLayer.h"
+#include "minigames/framework/MiniGameUtil.h"
 
 namespace testsupport {
 
-engine::Scene* TestMiniGame::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create(), 1);
-    return scene;
+namespace {
+
+constexpr int kDefaultPointsPerTap = 10;
+
+int pointsPerTapSetting = kDefaultPointsPerTap;
+int playFramesSetting = 0;
+
+}  // namespace
+
+MiniGameRow TestMiniGame::fishingRow() {
+    return {5,
+            "",
+            0,
+            0,
+            true,
+            45,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kCountDown,
+            "GAME_FISHING_HIGHSCORE"};
+}
+
+MiniGameRow TestMiniGame::birdFlyRow() {
+    return {2,
+            MiniGameUtil::getBirdFlyPath("beijing.png"),
+            -2,
+            0,
+            true,
+            20,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kTapGateInSceneNode,
+            "GAME_SIX_HIGHSCORE"};
+}
+
+MiniGameRow TestMiniGame::breakOutRow() {
+    return {4,
+            MiniGameUtil::getBreakOutPath("bj.png"),
+            -2,
+            0,
+            false,
+            60,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kNone,
+            "GAME_HITBRICK_HIGHSCORE"};
+}
+
+void TestMiniGame::installUnder(int gameId, const MiniGameRow& row) {
+    MiniGameRegistry::setFactory(gameId, [row] { return assembleScene(row, create()); });
 }
 
 void TestMiniGame::installUnder(int gameId) {
-    MiniGameRegistry::setFactory(gameId, &TestMiniGame::scene);
+    installUnder(gameId, {gameId, "", 0, 0, false, 0, MiniGameRow::kNoSecondsAtOnce, MiniGameStartGate::kNone,
+                          "TEST_GAME_HIGHSCORE"});
+}
+
+void TestMiniGame::setPointsPerTap(int points) {
+    pointsPerTapSetting = points;
+}
+
+void TestMiniGame::setPlayFrames(int frames) {
+    playFramesSetting = frames;
+}
+
+void TestMiniGame::resetSettings() {
+    pointsPerTapSetting = kDefaultPointsPerTap;
+    playFramesSetting = 0;
 }
 
 TestMiniGame* TestMiniGame::create() {
@@ -26,11 +83,42 @@ TestMiniGame* TestMiniGame::create() {
 }
 
 bool TestMiniGame::init() {
-    if (!MiniGameBaseLayer::init())
+    if (!MiniGameContract::init())
         return false;
     gameId = globle_GameId;
     practice = isMiniGamePractice;
     target = targetScore;
+    pointsPerTap = pointsPerTapSetting;
+    playFrames = playFramesSetting;
+    setTouchEnabled(true);
+    scheduleUpdate();
+    return true;
+}
+
+void TestMiniGame::update(float) {
+    if (gameState != 0)
+        return;
+    // The clock's length is the bar's: the row's seconds.
+    if (timeLimit == 0 && getRow().hasTimer)
+        timeLimit = getRow().seconds * kFramesPerSecond;
+    ++playUpdates;
+    if (getRow().hasTimer) {
+        advanceClock();
+        return;
+    }
+    report(0);
+    if (playFrames > 0 && playUpdates == playFrames)
+        endGame();
+}
+
+void TestMiniGame::goStart() {
+    MiniGameContract::goStart();
+    ++goStarts;
+}
+
+bool TestMiniGame::onTouchBegan(engine::Touch*) {
+    if (gameState == 0)
+        score += pointsPerTap;
     return true;
 }
 
@@ -39,19 +127,10 @@ void TestMiniGame::endPractice() {
 }
 
 void TestMiniGame::endSalon(bool won) {
-    GameSharedService* shared = GameSharedService::getGameInstance();
-    if (!won) {
+    if (won)
+        MiniGameResultLayer::recordWin();
+    else
         miniGameUnlockState = kMiniGameUnlockQuit;
-    } else if (shared->getUnlockStateOnPlayMiniGames() != kUnlockOnPlayStage) {
-        miniGameUnlockState = kMiniGameUnlockTool;
-    } else {
-        const std::string key = "LEVEL_" + std::to_string(shared->getMiniGameLevelIndex()) + "_MINI_" +
-                                std::to_string(shared->getPeopleIndex());
-        engine::UserDefault* store = engine::UserDefault::getInstance();
-        store->setBoolForKey(key, true);
-        store->flush();
-        miniGameUnlockState = kMiniGameUnlockStage;
-    }
     engine::Director::getInstance()->popScene();
 }
 

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/SalonApp.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayerColor.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "minigames/framework/MiniGamePopLayer.h"
 #include "sceneframework/TQUtilities.h"
 
 namespace {
@@ -118,6 +125,60 @@ engine::MenuItemImage* MiniGameUtil::createButton(const std::string& normal, con
     if (!item)
         engine::log("MiniGameUtil: the button \"%s\" cannot be made; left out", normal.c_str());
     return item;
+}
+
+MiniGameImageLabelSprite* MiniGameUtil::addNumberLabel(engine::Node* parent, const std::string& digitPrefix,
+                                                       const engine::Vec2& position, int value,
+                                                       MiniGameImageLabelSpriteTextAlignment alignment) {
+    MiniGameImageLabelSprite* label = MiniGameImageLabelSprite::node();
+    for (char digit = '0'; digit <= '9'; ++digit)
+        label->mapTextWithImageName(digit, getUICommonPath(digitPrefix + digit + ".png"));
+    label->setPosition(position);
+    showNumber(label, value, alignment);
+    parent->addChild(label);
+    return label;
+}
+
+void MiniGameUtil::showNumber(MiniGameImageLabelSprite* label, int value,
+                              MiniGameImageLabelSpriteTextAlignment alignment) {
+    label->setTextWithSpace(std::to_string(value), 0, kMiniGameImageLabelSpriteFileTypeImage, alignment);
+}
+
+engine::Menu* MiniGameUtil::addMenu(engine::Node* parent,
+                                    const std::vector<engine::MenuItemImage*>& buttons) {
+    engine::Menu* menu = engine::Menu::create();
+    for (engine::MenuItemImage* button : buttons) {
+        if (button)
+            menu->addChild(button);
+    }
+    menu->setPosition(engine::Vec2::ZERO);
+    parent->addChild(menu);
+    return menu;
+}
+
+void MiniGameUtil::popIn(engine::Node* panel, float from) {
+    constexpr float kPopTime = 0.3f;
+    panel->setScale(from);
+    panel->runAction(engine::ScaleTo::create(kPopTime, 1.0f));
+}
+
+void MiniGameUtil::dim(engine::LayerColor* backdrop, uint8_t from, float time) {
+    constexpr uint8_t kDimmed = 150;
+    backdrop->setColor(engine::Color3B::BLACK);
+    backdrop->setOpacity(from);
+    backdrop->runAction(engine::FadeTo::create(time, kDimmed));
+}
+
+MINIGAMEUI::MiniGamePopLayer* MiniGameUtil::addBackdrop(engine::Node* layer) {
+    MINIGAMEUI::MiniGamePopLayer* backdrop = MINIGAMEUI::MiniGamePopLayer::create();
+    backdrop->setIsSelfDismiss(false);
+    scaleLayerToLeftbottom(backdrop, kMiniGameSizeDevice);
+    layer->addChild(backdrop);
+    return backdrop;
+}
+
+void MiniGameUtil::playButtonSound() {
+    engine::AudioEngine::getInstance()->playEffect("button.wav");
 }
 
 std::string MiniGameUtil::getUICommonPath(const std::string& file) {

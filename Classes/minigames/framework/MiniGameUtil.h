@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,13 +8,20 @@
 #include "engine/base/Vec2.h"
 
 #include "engine/ui/MenuItem.h"
+#include "minigames/framework/MiniGameImageLabelSprite.h"
 
 namespace engine {
+class LayerColor;
+class Menu;
 class MenuItemImage;
 class Node;
 class Sprite;
 class Touch;
 }  // namespace engine
+
+namespace MINIGAMEUI {
+class MiniGamePopLayer;
+}
 
 // Static helpers of the mini-game screens and games. Every operation reads the window size
 // (the director's, in design units) when it is called.
@@ -53,6 +61,25 @@ public:
     // A button of two pictures calling `handler` on `target`; null with one log line.
     static engine::MenuItemImage* createButton(const std::string& normal, const std::string& selected,
                                                engine::Ref* target, engine::MenuHandler handler);
+
+    // A label of the shared folder's digit pictures `digitPrefix` + digit + ".png" at `position`
+    // on `parent`, showing `value`.
+    static MiniGameImageLabelSprite* addNumberLabel(engine::Node* parent, const std::string& digitPrefix,
+                                                    const engine::Vec2& position, int value,
+                                                    MiniGameImageLabelSpriteTextAlignment alignment);
+    static void showNumber(MiniGameImageLabelSprite* label, int value,
+                           MiniGameImageLabelSpriteTextAlignment alignment);
+    // A menu at (0, 0) on `parent` holding the buttons that could be made.
+    static engine::Menu* addMenu(engine::Node* parent, const std::vector<engine::MenuItemImage*>& buttons);
+    // The panels' opening: from scale `from` to full size in 0.3 s.
+    static void popIn(engine::Node* panel, float from = 0.3f);
+    // A black backdrop fading from `from` to opacity 150 in `time`.
+    static void dim(engine::LayerColor* backdrop, uint8_t from = 0, float time = 0.3f);
+    // The overlays' modal backdrop: not self-dismissing, placed at the left bottom, added to
+    // `layer`; transparent until told otherwise.
+    static MINIGAMEUI::MiniGamePopLayer* addBackdrop(engine::Node* layer);
+    // "button.wav", as every mini-game button plays it.
+    static void playButtonSound();
 
     // The file's path in the shared folder and in each game's folder.
     static std::string getUICommonPath(const std::string& file);
