@@ -1,5 +1,14 @@
 #include "minigames/games/MiniGameList.h"
 
 #include "minigames/framework/MiniGameRegistry.h"
+#include "minigames/games/MiniGameBirdFlyScene.h"
+#include "minigames/games/MiniGameBreakOutScene.h"
+#include "minigames/games/MiniGameCardMemoryLayer.h"
+#include "minigames/games/MiniGameFishingScene.h"
 
-void registerMiniGames() {}
+void registerMiniGames() {
+    MiniGameRegistry::setFactory(2, [] { return MiniGameBirdFlyScene::scene(); });
+    MiniGameRegistry::setFactory(4, [] { return MiniGameBreakOutScene::scene(); });
+    MiniGameRegistry::setFactory(5, [] { return MiniGameFishingScene::scene(); });
+    MiniGameRegistry::setFactory(7, [] { return MiniGameCardMemoryLayer::scene(); });
+}
