@@ -53,9 +53,9 @@ int Runner::run() {
     if (!prepareFiles() || !loadEventScript())
         return 1;
     seedRandomness();
-    startJavaSide();
     if (!openRenderer())
         return 1;
+    startJavaSide();
     openAudio();
     if (!launch() || !runFrames())
         return 1;
@@ -110,7 +110,14 @@ void Runner::startJavaSide() {
             (options_.javaLog.empty() ? "" : "; --java-log is not written"));
         return;
     }
-    if (!java_.start(options_.javaLog))
+    DesktopJavaSide::Answers answers;
+    answers.logFile = options_.javaLog;
+    // Headless, frames do not keep wall time: a video that ends by frames ends in the same frame
+    // run after run.
+    answers.videoFrames = windowed_ ? 0 : HEADLESS_VIDEO_FRAMES;
+    answers.videoCached = !options_.noVideo;
+    answers.declinesExit = options_.declineExit;
+    if (!java_.start(answers))
         say("the Java side did not start: bridge calls answer their defaults");
 }
 
@@ -146,6 +153,9 @@ bool Runner::launch() {
     engine::GLView::setDefaultFrameSize(frame);
     director()->setGLView(engine::GLView::createWithFrameSize("salon", frame));
     director()->setRenderer(renderer_.get());
+    // Off-screen, a frame nobody sees is not worth its drawing, by far the dearest part of it.
+    director()->setDrawsOnRequestOnly(!windowed_ && !options_.drawEveryFrame);
+    director()->setDrawsFinalFrame(!options_.screenshot.empty());
     pointRemoteConfiguration();
     if (!app_.applicationDidFinishLaunching()) {
         say("the application did not finish launching");
@@ -171,8 +181,11 @@ bool Runner::runFrames() {
         pollWindow();
         if (java_.isExitRequested())
             director()->end();
+        if (isShown(frame))
+            director()->requestDraw();
         player_->beforeFrame(frame);
         director()->mainLoop(clock.nextFrame());
+        java_.frameEnded();
         std::string error;
         if (!player_->afterFrame(frame, error)) {
             say(error);
@@ -201,9 +214,19 @@ void Runner::saveRequestedScreenshot() const {
         say("screenshot saved: " + std::filesystem::absolute(path).string());
 }
 
+// Headless, only these frames are drawn: the script's screenshots and the one --screenshot saves
+// (the director adds a last frame that ends it before the limit).
+bool Runner::isShown(uint64_t frame) const {
+    const bool last = frameLimit() != 0 && frame >= frameLimit();
+    return player_->takesScreenshotAfter(frame) || (last && !options_.screenshot.empty());
+}
+
+uint64_t Runner::frameLimit() const {
+    return options_.frames.value_or(windowed_ ? 0 : HEADLESS_DEFAULT_FRAMES);
+}
+
 bool Runner::isLastFrame() const {
-    uint64_t limit = options_.frames.value_or(windowed_ ? 0 : HEADLESS_DEFAULT_FRAMES);
-    return limit != 0 && director()->getTotalFrames() >= limit;
+    return frameLimit() != 0 && director()->getTotalFrames() >= frameLimit();
 }
 
 void Runner::warnAboutUnreachedEvents() const {

@@ -18,14 +18,17 @@ class DesktopInput;
 class ScriptPlayer;
 
 // Runs an application the way a phone would, in a window or headless: sets up files, time,
-// randomness, the Java side, drawing and sound, launches, steps the frames (feeding window
+// randomness, drawing, the Java side and sound, launches, steps the frames (feeding window
 // input and the event script), then writes the screenshot, the scene dump and the store.
+// Headless, unless asked to draw every frame, only the frames saved as pictures are drawn.
 //
 //   SalonApp game;                                                    // the one application
 //   return Runner(options, *engine::Application::getInstance()).run();  // the exit status
 class Runner {
 public:
     static constexpr uint64_t HEADLESS_DEFAULT_FRAMES = 600;
+    // Two seconds at 60 frames a second.
+    static constexpr int HEADLESS_VIDEO_FRAMES = 120;
 
     // Both must outlive the runner.
     Runner(const RunnerOptions& options, engine::Application& app);
@@ -49,6 +52,10 @@ private:
     bool runFrames();
     void pollWindow();
     void saveRequestedScreenshot() const;
+    // Whether `frame` is saved as a picture.
+    bool isShown(uint64_t frame) const;
+    // 0 for no limit.
+    uint64_t frameLimit() const;
     bool isLastFrame() const;
     void warnAboutUnreachedEvents() const;
     bool writeResults() const;

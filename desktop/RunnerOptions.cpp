@@ -6,9 +6,9 @@
 namespace {
 
 const std::map<std::string, bool RunnerOptions::*> kFlags = {
-    {"--help", &RunnerOptions::help},
-    {"--headless", &RunnerOptions::headless},
-    {"--no-jvm", &RunnerOptions::noJvm},
+    {"--help", &RunnerOptions::help},        {"--headless", &RunnerOptions::headless},
+    {"--no-jvm", &RunnerOptions::noJvm},     {"--draw-every-frame", &RunnerOptions::drawEveryFrame},
+    {"--no-video", &RunnerOptions::noVideo}, {"--decline-exit", &RunnerOptions::declineExit},
 };
 
 const std::map<std::string, std::string RunnerOptions::*> kTexts = {
@@ -107,7 +107,9 @@ bool RunnerOptions::applyFrameSize(const std::string& value, std::string& error)
 std::string RunnerOptions::usage() {
     return "usage: salon [options]\n"
            "  --headless          draw off-screen, each frame exactly 1/60 s, as fast as possible\n"
-           "                      (the mode when there is no display)\n"
+           "                      (the mode when there is no display); only the frames shown\n"
+           "                      (screenshots) are drawn\n"
+           "  --draw-every-frame  headless, draw every frame all the same, as a window does\n"
            "  --frame WxH         the device frame in pixels (default 720x1280)\n"
            "  --frames N          stop after N frames (headless default: 600)\n"
            "  --assets DIR        the asset folder (default: the repository's assets/)\n"
@@ -118,6 +120,10 @@ std::string RunnerOptions::usage() {
            "  --dump-scene FILE   write the scene trees after the last frame\n"
            "  --java-log FILE     where the Java stand-in logs the calls it gets\n"
            "  --no-jvm            run without the Java side (bridge calls answer their defaults)\n"
+           "  --no-video          the Java side has no rewarded video ready, so lock tips offer\n"
+           "                      their mini game\n"
+           "  --decline-exit      the Java side declines the exit dialog, so the back key does\n"
+           "                      not end the run\n"
            "  --config-base URL   where the remote configuration documents are fetched from\n"
            "  --promo-base URL    where the promotion lists are fetched from\n"
            "  --config-base URL   where the remote configuration documents are fetched from\n"

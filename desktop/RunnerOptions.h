@@ -23,6 +23,9 @@ public:
     bool help = false;
     bool headless = false;
     bool noJvm = false;
+    bool drawEveryFrame = false;
+    bool noVideo = false;
+    bool declineExit = false;
     int frameWidth = DEFAULT_FRAME_WIDTH;
     int frameHeight = DEFAULT_FRAME_HEIGHT;
     std::optional<uint64_t> frames;

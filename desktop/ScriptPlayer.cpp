@@ -37,6 +37,14 @@ bool ScriptPlayer::afterFrame(uint64_t frame, std::string& error) {
     return true;
 }
 
+bool ScriptPlayer::takesScreenshotAfter(uint64_t frame) const {
+    for (const EventScript::Event* event : eventsOf(frame)) {
+        if (event->verb == Verb::Screenshot)
+            return true;
+    }
+    return false;
+}
+
 std::vector<int> ScriptPlayer::linesAfter(uint64_t lastFrame) const {
     std::vector<int> lines;
     for (const EventScript::Event& event : script_.events()) {

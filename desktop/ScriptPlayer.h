@@ -29,6 +29,8 @@ public:
     void beforeFrame(uint64_t frame);
     // False, with the line that failed in `error`, when a file cannot be written.
     bool afterFrame(uint64_t frame, std::string& error);
+    // Whether afterFrame(frame) saves a screenshot, so the frame must be drawn.
+    bool takesScreenshotAfter(uint64_t frame) const;
     // The lines of events a run of `lastFrame` frames never reaches.
     std::vector<int> linesAfter(uint64_t lastFrame) const;
 

@@ -51,8 +51,11 @@ salon_prepare() {
     salon_export_java_home
 }
 
+# salon_build PRESET [TARGET...]: configures the preset and builds the targets named, or all.
 salon_build() {
-    local preset="$1"
+    local preset="$1" targets=()
+    shift
+    [ "$#" -eq 0 ] || targets=(--target "$@")
     cmake -S "$SALON_ROOT" --preset "$preset"
-    cmake --build --preset "$preset" -j"$(nproc)"
+    cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"
 }

@@ -266,6 +266,8 @@ void Director::mainLoop(double dt) {
         drawFrame();
         enterPhase(FramePhase::EndOfFrame);
         runEndOfFrame();
+    } else if (drawsOnRequestOnly_ && isDrawWanted()) {
+        drawScene();
     }
     if (endRequested_)
         finishEnd();
@@ -296,9 +298,20 @@ std::vector<Node*> Director::sceneGraphOrder(bool includeHidden) const {
 }
 
 void Director::drawFrame() {
-    if (!renderer_)
-        return;
-    NodeDrawPass::drawFrame(*renderer_, sceneGraphOrder(false));
+    if (!drawsOnRequestOnly_ || isDrawWanted())
+        drawScene();
+    else if (renderer_)
+        renderer_->skipFrame();
+}
+
+bool Director::isDrawWanted() const {
+    return drawRequested_ || (drawsFinalFrame_ && endRequested_);
+}
+
+void Director::drawScene() {
+    drawRequested_ = false;
+    if (renderer_)
+        NodeDrawPass::drawFrame(*renderer_, sceneGraphOrder(false));
 }
 
 void Director::runEndOfFrame() {

@@ -76,7 +76,7 @@ public:
     void setNotificationNode(Node* node);
     Node* getNotificationNode() const { return notificationNode_; }
 
-    // Stopped: no action, update, timer or hand-off passes and no drawing.
+    // Stopped: no action, update, timer or hand-off passes and no drawing (but see requestDraw()).
     void stopAnimation();
     void startAnimation();
     bool isAnimationStopped() const { return animationStopped_; }
@@ -100,6 +100,18 @@ public:
 
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // Drawing on request, for hosts that show only some frames (a headless run's screenshots):
+    // a frame's draw phase then draws only after requestDraw(); every other phase runs as
+    // usual and the renderer is told of the skipped draw. Off by default: every frame draws.
+    void setDrawsOnRequestOnly(bool onRequestOnly) { drawsOnRequestOnly_ = onRequestOnly; }
+    bool drawsOnRequestOnly() const { return drawsOnRequestOnly_; }
+    // The next draw point draws: this frame's draw phase when it is still to come, else the next
+    // frame's. A requested frame is shown, so while the animation is stopped it draws the frozen
+    // scene right after its input phase.
+    void requestDraw() { drawRequested_ = true; }
+    // Drawing on request, the frame the director ends with (end() called before its draw point)
+    // counts as requested, for hosts that save the last frame whoever ends the run.
+    void setDrawsFinalFrame(bool draws) { drawsFinalFrame_ = draws; }
     // Runs after each frame's draw with the renderer (screenshots and deferred saves).
     void addEndOfFrameTask(std::function<void()> task);
 
@@ -114,6 +126,8 @@ private:
     void runInputPhase();
     void switchScenes();
     void drawFrame();
+    bool isDrawWanted() const;
+    void drawScene();
     void runEndOfFrame();
     void requestSwitch();
     bool isOnStack(const Scene* scene) const;
@@ -134,6 +148,9 @@ private:
     double animationInterval_ = 1.0 / 60.0;
     float contentScaleFactor_ = 1.0f;
     bool displayStats_ = false;
+    bool drawsOnRequestOnly_ = false;
+    bool drawRequested_ = false;
+    bool drawsFinalFrame_ = false;
     bool animationStopped_ = false;
     bool restartedSinceLastFrame_ = false;
     bool endRequested_ = false;

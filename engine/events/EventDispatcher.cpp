@@ -149,15 +149,23 @@ std::vector<EventListener*> EventDispatcher::getListenersInDispatchOrder(EventLi
         return ordered;
     std::vector<Node*> drawOrder = director()->sceneGraphOrder(true);
     for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
-        auto found = listenersByNode_.find(*node);
-        if (found == listenersByNode_.end())
-            continue;
-        for (EventListener* listener : found->second) {
-            if (listener->getType() == type)
-                ordered.push_back(listener);
-        }
+        const std::vector<EventListener*> ofNode = getListenersForTarget(*node, type);
+        ordered.insert(ordered.end(), ofNode.begin(), ofNode.end());
     }
     return ordered;
+}
+
+std::vector<EventListener*> EventDispatcher::getListenersForTarget(const Node* node,
+                                                                   EventListener::Type type) const {
+    std::vector<EventListener*> listeners;
+    auto found = listenersByNode_.find(node);
+    if (found == listenersByNode_.end())
+        return listeners;
+    for (EventListener* listener : found->second) {
+        if (listener->getType() == type)
+            listeners.push_back(listener);
+    }
+    return listeners;
 }
 
 bool EventDispatcher::isListening(const EventListener* listener) const {

@@ -61,6 +61,8 @@ public:
     // Registered listeners of `type` whose node is in the running scene or under the
     // notification node, in the order an event would reach them.
     std::vector<EventListener*> getListenersInDispatchOrder(EventListener::Type type) const;
+    // The listeners of `type` registered for `node`, in registration order.
+    std::vector<EventListener*> getListenersForTarget(const Node* node, EventListener::Type type) const;
 
     // Platform entry points, any thread: delivered in the next input phase, in arrival order.
     void queueTouchInFramePixels(Touch::Phase phase, int id, const Vec2& framePixel);

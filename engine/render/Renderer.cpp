@@ -2,6 +2,8 @@
 
 namespace engine {
 
+void Renderer::skipFrame() {}
+
 void Renderer::setBlendMode(BlendMode) {}
 
 void Renderer::drawSolidQuad(const Size&, const AffineTransform&, const Color4B&) {}

@@ -37,6 +37,10 @@ public:
 
     // The rest does nothing by default, for renderers that only record quads.
 
+    // A frame that ran without drawing (the director draws on request): lets go of what the end
+    // of a drawn frame would have let go of.
+    virtual void skipFrame();
+
     // Applies to the quads drawn after it; whoever changes it sets Normal back when done.
     virtual void setBlendMode(BlendMode mode);
 

@@ -182,6 +182,10 @@ void SdlRenderer::endFrame() {
     releaseTexturesOnlyHeldHere();
 }
 
+void SdlRenderer::skipFrame() {
+    releaseTexturesOnlyHeldHere();
+}
+
 AffineTransform SdlRenderer::frameMapping() const {
     const GLView* view = Director::getInstance()->getGLView();
     if (!view)

@@ -50,6 +50,8 @@ public:
     void endTarget() override;
     // Headless: the canvas is complete. Window: it is shown.
     void endFrame() override;
+    // Lets go of the textures only it holds, as endFrame() does; the canvas keeps its picture.
+    void skipFrame() override;
 
     // The canvas as drawn so far, at the frame size, first row on top.
     Image readPixels();

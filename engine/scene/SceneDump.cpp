@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -85,7 +86,22 @@ std::string SceneDump::describe(const Node* node) {
         " gz=" + number(node->getGlobalZOrder()) + " running=" + (node->isRunning() ? "1" : "0");
     if (auto* sprite = dynamic_cast<const Sprite*>(node))
         line += " picture=\"" + sprite->getTextureName() + "\"";
+    const Color3B& color = node->getColor();
+    line += " anchor=" + pair(node->getAnchorPoint().x, node->getAnchorPoint().y) + " color=(" +
+            std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + ")" +
+            touchListeners(node);
     return line;
+}
+
+std::string SceneDump::touchListeners(const Node* node) {
+    const EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    std::string states;
+    for (EventListener::Type type :
+         {EventListener::Type::TouchOneByOne, EventListener::Type::TouchAllAtOnce}) {
+        for (const EventListener* listener : dispatcher->getListenersForTarget(node, type))
+            states += std::string(states.empty() ? " touch=" : ",") + (listener->isEnabled() ? "1" : "0");
+    }
+    return states;
 }
 
 std::string SceneDump::className(const Node* node) {

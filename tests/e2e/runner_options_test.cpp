@@ -21,6 +21,9 @@ TEST(RunnerOptions, DefaultsToTheDeviceFrameWithNothingElseAsked) {
     EXPECT_EQ(options.frameHeight, 1280);
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.noJvm);
+    EXPECT_FALSE(options.drawEveryFrame);
+    EXPECT_FALSE(options.noVideo);
+    EXPECT_FALSE(options.declineExit);
     EXPECT_FALSE(options.frames);
     EXPECT_FALSE(options.seed);
     EXPECT_TRUE(options.assets.empty());
@@ -30,7 +33,8 @@ TEST(RunnerOptions, DefaultsToTheDeviceFrameWithNothingElseAsked) {
 TEST(RunnerOptions, ReadsEveryOptionInBothSpellings) {
     for (bool inlineValues : {false, true}) {
         SCOPED_TRACE(inlineValues ? "--name=VALUE" : "--name VALUE");
-        std::vector<std::string> arguments = {"--headless", "--no-jvm"};
+        std::vector<std::string> arguments = {"--headless", "--no-jvm", "--draw-every-frame", "--no-video",
+                                              "--decline-exit"};
         for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
                  {"--frame", "1080x2160"},
                  {"--frames", "120"},
@@ -53,6 +57,9 @@ TEST(RunnerOptions, ReadsEveryOptionInBothSpellings) {
 
         EXPECT_TRUE(options.headless);
         EXPECT_TRUE(options.noJvm);
+        EXPECT_TRUE(options.drawEveryFrame);
+        EXPECT_TRUE(options.noVideo);
+        EXPECT_TRUE(options.declineExit);
         EXPECT_EQ(options.frameWidth, 1080);
         EXPECT_EQ(options.frameHeight, 2160);
         EXPECT_EQ(options.frames, 120u);

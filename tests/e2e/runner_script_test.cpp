@@ -91,6 +91,21 @@ TEST(RunnerScript, TheBackKeyOpensTheJavaSidesExitDialogWhoseConfirmationEndsThe
     EXPECT_FALSE(salon.hasFile("late.txt"));
 }
 
+TEST(RunnerScript, AJavaSideThatDeclinesTheExitDialogLeavesTheRunGoing) {
+    RunnerProcess salon;
+    salon.writeFile("events.txt", "10 key back\n30 dump late.txt\n");
+
+    ASSERT_EQ(salon.run({"--headless", "--frames", "60", "--events", "events.txt", "--java-log", "java.log",
+                         "--decline-exit"}),
+              0)
+        << salon.errors();
+
+    std::string calls = salon.readFile("java.log");
+    EXPECT_NE(calls.find("\nshowExitConfirmDlg()\nexit dialog: declined\n"), std::string::npos) << calls;
+    EXPECT_NE(salon.readFile("late.txt").find("running scene:\nengine::Scene "), std::string::npos)
+        << salon.readFile("late.txt");
+}
+
 TEST(RunnerScript, WithoutTheJavaSideTheBackKeyEndsNothing) {
     RunnerProcess salon;
     salon.writeFile("events.txt", "10 key back\n30 dump late.txt\n");

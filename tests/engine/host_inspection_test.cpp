@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -37,6 +41,25 @@ engine::Scene* markerScene() {
     scene->addChild(holder);
     scene->addChild(Marker::create(4));
     return scene;
+}
+
+// Listeners that do nothing, registered for `node`.
+engine::EventListener* listenTo(engine::Node* node, engine::EventListener* listener) {
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  node);
+    return listener;
+}
+
+engine::EventListener* listenOneByOne(engine::Node* node) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*) { return false; };
+    return listenTo(node, listener);
+}
+
+engine::EventListener* listenAllAtOnce(engine::Node* node) {
+    auto* listener = engine::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [](const std::vector<engine::Touch*>&) {};
+    return listenTo(node, listener);
 }
 
 }  // namespace
@@ -81,21 +104,27 @@ TEST(HostInspection, TreeDumpShowsEachNodesStateIndentedByDepth) {
     TestHost host;
     ASSERT_TRUE(host.launchWithScene(markerScene));
     host.step();
-    host.findByTagPath({4})->setVisible(false);
-    host.findByTagPath({4})->setOpacity(128);
+    engine::Node* hidden = host.findByTagPath({4});
+    hidden->setVisible(false);
+    hidden->setOpacity(128);
+    hidden->setColor(engine::Color3B(10, 20, 30));
+    hidden->setAnchorPoint(engine::Vec2(0.25f, 1.0f));
+    listenAllAtOnce(host.findByTagPath({3}));
+    listenOneByOne(host.findByTagPath({3}));
+    listenOneByOne(host.findByTagPath({3}))->setEnabled(false);
 
     EXPECT_EQ(host.dumpTree(),
               "running scene:\n"
               "engine::Scene tag=-1 pos=(0,0) world=(0,0) size=(720,1280) scale=(1,1) rot=0 visible=1 "
-              "opacity=255 z=0 gz=0 running=1\n"
+              "opacity=255 z=0 gz=0 running=1 anchor=(0.5,0.5) color=(255,255,255)\n"
               "  engine::Node tag=3 pos=(10,20) world=(10,20) size=(0,0) scale=(1,1) rot=0 visible=1 "
-              "opacity=255 z=0 gz=0 running=1\n"
+              "opacity=255 z=0 gz=0 running=1 anchor=(0,0) color=(255,255,255) touch=1,0,1\n"
               "    (anonymous namespace)::Marker tag=8 pos=(0,0) world=(10,20) size=(0,0) scale=(1,1) rot=0 "
-              "visible=1 opacity=255 z=-1 gz=0 running=1\n"
+              "visible=1 opacity=255 z=-1 gz=0 running=1 anchor=(0,0) color=(255,255,255)\n"
               "    (anonymous namespace)::Marker tag=7 pos=(0,0) world=(10,20) size=(0,0) scale=(1,1) rot=0 "
-              "visible=1 opacity=255 z=2 gz=0 running=1\n"
+              "visible=1 opacity=255 z=2 gz=0 running=1 anchor=(0,0) color=(255,255,255)\n"
               "  (anonymous namespace)::Marker tag=4 pos=(0,0) world=(0,0) size=(0,0) scale=(1,1) rot=0 "
-              "visible=0 opacity=128 z=0 gz=0 running=1\n"
+              "visible=0 opacity=128 z=0 gz=0 running=1 anchor=(0.25,1) color=(10,20,30)\n"
               "notification node:\n"
               "(none)\n");
 }
@@ -164,9 +193,11 @@ TEST(HostInspection, FindsSpritesByThePictureTheyShow) {
     EXPECT_EQ(found[0]->getTag(), 1);
     EXPECT_EQ(found[1]->getTag(), 3);
     EXPECT_TRUE(host.findByPicture("HelloWorld.png").empty());
-    EXPECT_NE(host.dumpTree().find(
-                  "\n    engine::Sprite tag=2 pos=(0,0) world=(0,0) size=(80,80) scale=(1,1) "
-                  "rot=0 visible=1 opacity=255 z=0 gz=0 running=1 picture=\"CloseSelected.png\"\n"),
-              std::string::npos)
+    EXPECT_NE(
+        host.dumpTree().find(
+            "\n    engine::Sprite tag=2 pos=(0,0) world=(0,0) size=(80,80) scale=(1,1) "
+            "rot=0 visible=1 opacity=255 z=0 gz=0 running=1 picture=\"CloseSelected.png\" anchor=(0.5,0.5) "
+            "color=(255,255,255)\n"),
+        std::string::npos)
         << host.dumpTree();
 }

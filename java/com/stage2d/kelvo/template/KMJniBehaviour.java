@@ -6,7 +6,7 @@ interface KMJniBehaviour {
     static KMJniBehaviour chosenAtStart() {
         if ("recording".equals(System.getProperty("salon.kmjni")))
             return RecordingKMJni.INSTANCE;
-        return new DesktopKMJni(System.getProperty("salon.java.log"));
+        return DesktopKMJni.fromSystemProperties();
     }
 
     /** A call that answers nothing. */
