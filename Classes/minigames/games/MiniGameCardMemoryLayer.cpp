@@ -211,7 +211,8 @@ void MiniGameCardMemoryLayer::update(float) {
     const int faceUp = faceUpCards();
     MiniGameContract::score = score;
     report(0);
-    if (score <= 0 || faceUp == kCards)
+    // Every card that could be made is face up (all sixteen unless a back picture is missing).
+    if (score <= 0 || faceUp == cardItems->count())
         endGame();
 }
 
