@@ -113,7 +113,7 @@ inline bool playCardMemory(testsupport::TestHost& host, int mismatches) {
         pairs[game->cardAt(index)->getCardPicType()].push_back(game->cardAt(index));
     MiniGameCardItem* first = game->cardAt(0);
     MiniGameCardItem* other = pairs.rbegin()->second.front() == first ? pairs.begin()->second.front()
-                                                                       : pairs.rbegin()->second.front();
+                                                                      : pairs.rbegin()->second.front();
     for (int i = 0; i < mismatches; ++i) {
         tapCard(first);
         tapCard(other);
@@ -149,7 +149,8 @@ inline bool playFishing(testsupport::TestHost& host, bool win) {
     for (int frame = 0; frame < kFrameLimit && game->getGameState() == 0; ++frame) {
         const int hookState = game->getHookState();
         bool cast = false;
-        if (win && (hookState == MiniGameFishingScene::kSwingUp || hookState == MiniGameFishingScene::kSwingDown)) {
+        if (win &&
+            (hookState == MiniGameFishingScene::kSwingUp || hookState == MiniGameFishingScene::kSwingDown)) {
             const float reach = lineHeight * game->getLineLength();
             for (FishTag* fish : host.findAll<FishTag>()) {
                 if (fish->getState() != FishTag::kSwimming)
@@ -163,7 +164,9 @@ inline bool playFishing(testsupport::TestHost& host, bool win) {
                 const bool open = shell->getState() == ShellTag::kLying &&
                                   shell->getFrameCount() >= ShellTag::kOpensAt + 20 &&
                                   shell->getFrameCount() < shell->getLifeFrames() - 60;
-                cast = cast || (open && std::fabs(angleTo(pivot, shell->getPosition()) - game->getSwingAngle()) < 1.0f);
+                cast =
+                    cast ||
+                    (open && std::fabs(angleTo(pivot, shell->getPosition()) - game->getSwingAngle()) < 1.0f);
             }
         }
         if (cast)

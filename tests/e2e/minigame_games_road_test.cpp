@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "core/GameSharedService.h"
 #include "e2e/MiniGamePlayers.h"
+#include "engine/ui/MenuItemImage.h"
 #include "game/minigames/MiniGameTestSupport.h"
 #include "game/salon/RoadTestSupport.h"
 #include "minigames/framework/MiniGameMainPage.h"
+#include "minigames/framework/MiniGameRegistry.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameResult.h"
 #include "minigames/framework/MiniGameResultLayer.h"
 #include "minigames/framework/MiniGameResultPopUp.h"
+#include "support/TreatmentHost.h"
 
 using engine::Vec2;
 using minigametest::common;
@@ -86,5 +90,84 @@ INSTANTIATE_TEST_SUITE_P(FourGames, PracticePlaythrough,
                          ::testing::Values(Playthrough{2, true}, Playthrough{2, false}, Playthrough{4, true},
                                            Playthrough{4, false}, Playthrough{5, true}, Playthrough{5, false},
                                            Playthrough{7, true}, Playthrough{7, false}));
+
+}  // namespace
+
+namespace {
+
+struct UnlockPlaythrough {
+    int id;
+    int goal;
+    bool win;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnlockPlaythrough& row) {
+    return out << "game " << row.id << " goal " << row.goal << (row.win ? " won" : " lost");
+}
+
+// Unlock mode over the stand-in treatment, the hand-over values set as a tool tip sets them.
+class UnlockPlaythroughs : public minigametest::MiniGameTest,
+                           public ::testing::WithParamInterface<UnlockPlaythrough> {
+protected:
+    void TearDown() override {
+        MiniGameTest::TearDown();
+        GameSharedService::getGameInstance()->setUnlockStateOnPlayMiniGames(kUnlockOnPlayTool);
+    }
+    void startUnlockGame(const UnlockPlaythrough& row) {
+        globle_GameId = row.id;
+        isMiniGamePractice = false;
+        targetScore = row.goal;
+        GameSharedService::getGameInstance()->setUnlockStateOnPlayMiniGames(kUnlockOnPlayTool);
+        pushInInput([&row] { return MiniGameRegistry::createScene(row.id); });
+    }
+    void tapWhenWorking(const std::string& picture) {
+        host.step(40);
+        engine::MenuItemImage* button = nullptr;
+        for (engine::Sprite* sprite : host.findByPicture(common(picture))) {
+            auto* item = dynamic_cast<engine::MenuItemImage*>(sprite->getParent());
+            if (item && item->getNormalImage() == sprite)
+                button = item;
+        }
+        ASSERT_NE(button, nullptr) << picture;
+        tap(roadtest::worldCentre(button));
+    }
+    bool playRow(const UnlockPlaythrough& row) {
+        Playthrough practiceRow{row.id, row.win};
+        return play(host, practiceRow, row.goal);
+    }
+};
+
+TEST_P(UnlockPlaythroughs, AWinReportsTheToolAndALossQuitsOrRestartsInUnlockMode) {
+    const UnlockPlaythrough row = GetParam();
+    startUnlockGame(row);
+    ASSERT_TRUE(playRow(row));
+    tapWhenWorking("ok1.png");
+    auto* result = host.findFirst<MiniGameResultLayer>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getScore() >= row.goal, row.win) << result->getScore();
+    if (row.win) {
+        tapWhenWorking("done1.png");
+        EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockTool);
+    } else {
+        // A restart plays again in unlock mode; its loss then quits.
+        tapWhenWorking("re1.png");
+        host.step();
+        EXPECT_EQ(host.findFirst<MiniGameResultLayer>(), nullptr);
+        ASSERT_TRUE(playRow(row));
+        tapWhenWorking("ok1.png");
+        ASSERT_NE(host.findFirst<MiniGameResultLayer>(), nullptr);
+        tapWhenWorking("quit1.png");
+        EXPECT_EQ(miniGameUnlockState, kMiniGameUnlockQuit);
+    }
+    host.step();
+    EXPECT_NE(host.findFirst<testsupport::TreatmentHost>(), nullptr);
+    EXPECT_EQ(host.sceneStack().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourGames, UnlockPlaythroughs,
+                         ::testing::Values(UnlockPlaythrough{7, 50, true}, UnlockPlaythrough{7, 50, false},
+                                           UnlockPlaythrough{5, 20, true}, UnlockPlaythrough{5, 20, false},
+                                           UnlockPlaythrough{2, 500, true}, UnlockPlaythrough{2, 1500, false},
+                                           UnlockPlaythrough{4, 40, true}, UnlockPlaythrough{4, 50, false}));
 
 }  // namespace
