@@ -1,27 +1,35 @@
 #include "treatments/GR_LegScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
 #include "core/GameSharedService.h"
 #include "engine/actions/Animate.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncWithNode.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Array.h"
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +47,9 @@
 #include "salon/UI_GoToMiniGameTipLayer.h"
 #include "salon/UI_GoToUnlockToolTipLayer.h"
 #include "sceneframework/TQBgLayer.h"
+#include "sceneframework/TQPopLayer.h"
 #include "sceneframework/TQUtilities.h"
+#include "spritekit/KVShakeAccelerateSprite.h"
 #include "spritekit/KVTouchableSprite.h"
 #include "treatments/NodeExtraProperty1.h"
 
@@ -320,6 +330,133 @@ const Vec2 kUnitAnchor(0, 0);
 const Vec2 kTopLeftAnchor(0, 1);
 constexpr float kFullSize = 1.0f;
 constexpr float kSmallHint = 0.7f;
+
+// ---- tool steps ----
+
+// Pictures a tool wears while carried and at rest, in step order.
+const char* const kDragTextureNames[GR_LegScene::kToolCount] = {
+    "leg_tool_xz.png",   "leg_tool_pt_1.png",  "leg_tool_yg.png",   "leg_tool_nz_1.png",
+    "leg_tool_qmj.png",  "leg_tool_qmt_1.png", "leg_tool_yg_4.png", "leg_tool_jmp_3.png",
+    "leg_tool_pt_1.png", "leg_tool_rfs_2.png"};
+const char* const kRestTextureNames[GR_LegScene::kToolCount] = {
+    "leg_tool_xz.png",    "leg_xzt_pt.png", "leg_xzt_mj.png",     "leg_xzt_nz.png", "leg_xzt_qmj.png",
+    "leg_tool_qmt_1.png", "leg_xzt_yg.png", "leg_tool_jmp_3.png", "leg_xzt_pt.png", "leg_xzt_rfs.png"};
+
+constexpr float kHomeFlightTime = 0.2f;
+constexpr float kSnapTime = 0.3f;
+constexpr float kPauseBeforeHome = 0.3f;
+constexpr float kSoapAngle = -90.0f;
+constexpr float kSpotAngle = -45.0f;
+constexpr float kOintmentAngle = -135.0f;
+constexpr float kSoapRub = 105.0f;
+constexpr float kFirstSpotRub = 125.0f;
+constexpr float kSecondSpotRub = 105.0f;
+// Up, down twice as far, up twice as far, down: back where it started.
+constexpr float kSlowRub[] = {0.25f, 0.5f, 0.5f, 0.25f};
+constexpr float kQuickRub[] = {0.2f, 0.4f, 0.4f, 0.2f};
+constexpr float kPatchDelay = 0.5f;
+constexpr float kPatchFade = 1.2f;
+constexpr float kMaskTipDelay = 0.3f;
+constexpr int kMaskPatchZ = 4;
+constexpr float kFirstSpotX = 183.0f;
+constexpr float kSecondSpotX = 288.0f;
+constexpr float kMaskPatchY = 524.0f;
+constexpr float kFirstSheenY = 513.0f;
+constexpr float kSecondSheenY = 507.0f;
+constexpr float kLotionLift = 35.0f;
+constexpr float kLotionPressTime = 0.2f;
+constexpr int kLotionBlobZ = 6;
+constexpr float kLotionBlobDelay = 0.2f;
+constexpr float kLotionBlobFade = 0.5f;
+constexpr int kOintmentBlobZ = 1;
+constexpr float kBlobFade = 0.3f;
+constexpr float kSqueezeFrameTime = 0.2f;
+
+constexpr int kFewestBubbles = 20;
+constexpr int kFoamZ = 5;
+constexpr float kBubbleGrowth = 0.3f;
+constexpr float kBubbleShrink = 0.3f;
+constexpr const char* kSprayFile = "water.plist";
+constexpr int kSprayZ = -1;
+constexpr const char* kShowerSound = "shower.mp3";
+constexpr float kShowerSoundInterval = 5.0f;
+// Below and left of the shower head.
+constexpr float kSprayWidth = 90.0f;
+constexpr float kSprayHeight = 100.0f;
+const Vec2 kTowelPoint(52, 250);
+constexpr float kWipeReach = 55.0f;
+constexpr float kWipeWidth = 110.0f;
+constexpr float kWipeHeight = 100.0f;
+constexpr float kDropFade = 0.3f;
+constexpr float kFirstWashDelay = 0.2f;
+constexpr float kFirstWashFade = 1.5f;
+constexpr float kSecondWashDelay = 0.5f;
+constexpr float kSecondWashFade = 1.2f;
+
+constexpr const char* kTweezersTipPicture = "leg_tool_nz_2.png";
+constexpr const char* kShakePicture = "leg_tool_nz_1.png";
+constexpr int kTweezersTipZ = -1;
+const Vec2 kHairGripPoint(11, 14);
+const Vec2 kShakeAnchor(0.466667f, 0.91f);
+constexpr int kShakeSpriteZ = 5;
+constexpr float kPluckFrameTime = 0.3f;
+constexpr float kCaptionRise = 0.8f;
+constexpr float kBobQuarter = 0.25f;
+constexpr float kBobHalf = 0.5f;
+constexpr double kHairFlightX = 0.1;
+constexpr double kHairFlightY = -0.18;
+
+constexpr const char* kGripPicture = "leg_tool_qmt_2.png";
+constexpr int kGripZ = 1;
+constexpr float kStickTime = 0.3f;
+const Vec2 kGripCorner(65, 9);
+constexpr float kGripWidth = 32.0f;
+constexpr float kGripHeight = 120.0f;
+constexpr float kPullThreshold = 10.0f;
+constexpr double kPullStep = 12.0;
+constexpr float kTearFrameTime = 0.15f;
+constexpr int kPullsPerSpot = 4;
+
+const Vec2 kFirstMarkCorner(32, 47);
+const Vec2 kSecondMarkCorner(38, 72);
+const engine::Size kFirstMarkReach(30, 210);
+const engine::Size kSecondMarkReach(40, 176);
+constexpr int kSpreadZ = 3;
+constexpr float kOintmentBlobFadeOut = 1.0f;
+constexpr float kFirstLotionFadeOut = 1.0f;
+constexpr float kSecondLotionFadeOut = 0.5f;
+constexpr float kBlobSpread = 1.3f;
+constexpr float kLotionReachWidth = 100.0f;
+constexpr float kLotionReachHeight = 600.0f;
+
+constexpr int kDropTagStep = 10;
+constexpr int kSpareDropZ = 6;
+const Vec2 kSpareDropPoint(194, 608);
+
+engine::CallFuncWithNode* callBack(GR_LegScene* scene, void (GR_LegScene::*handler)(engine::Node*)) {
+    return engine::CallFuncWithNode::create(scene, static_cast<engine::NodeCallSelector>(handler));
+}
+
+// Onto `hint` (its place carried into the tool's parent space, plus `offset`), turning the
+// shortest way to `angle`.
+engine::FiniteTimeAction* snapAction(const engine::Node* tool, const GR_PromptSp* hint, float angle,
+                                     const Vec2& offset = Vec2::ZERO) {
+    const Vec2 target = ownPoint(hint->getParent(), hint->getPosition(), tool->getParent()) + offset;
+    return engine::Spawn::create(engine::MoveTo::create(kSnapTime, target),
+                                 engine::RotateTo::create(kSnapTime, angle));
+}
+
+engine::FiniteTimeAction* rub(float distance, const float (&durations)[4]) {
+    return engine::Sequence::create(engine::MoveBy::create(durations[0], Vec2(0, distance)),
+                                    engine::MoveBy::create(durations[1], Vec2(0, -2 * distance)),
+                                    engine::MoveBy::create(durations[2], Vec2(0, 2 * distance)),
+                                    engine::MoveBy::create(durations[3], Vec2(0, -distance)), nullptr);
+}
+
+bool anyShown(const engine::Array* elements) {
+    return std::any_of(elements->begin(), elements->end(),
+                       [](engine::Ref* object) { return static_cast<GR_Element*>(object)->getShow(); });
+}
 
 }  // namespace
 
@@ -698,22 +835,27 @@ bool GR_LegScene::onTouchBegan(engine::Touch* touch) {
         if (lotionTool->getBoundingBox().containsPoint(point) && hasLockBadge())
             unlockFuncCallBack();
     }
+    if (waxPullPhase == 1 && waxStripTool) {
+        const Vec2 point = TQUtilities::getPointInParentNode(touch, toolLayer);
+        if (gripRect().containsPoint(point))
+            pullStart = point;
+    }
+    const Vec2 onBody = TQUtilities::getPointInParentNode(touch, legBody);
+    if (ointmentPhase == 1)
+        tapOintment(onBody);
+    else if (lotionPhase == 1)
+        tapLotion(onBody);
     return true;
 }
 
-void GR_LegScene::onTouchMoved(engine::Touch*) {}
+void GR_LegScene::onTouchMoved(engine::Touch* touch) {
+    if (waxPullPhase == 1 && waxStripTool)
+        pullMove(TQUtilities::getPointInParentNode(touch, toolLayer));
+}
 
 void GR_LegScene::onTouchEnded(engine::Touch*) {}
 
 void GR_LegScene::onTouchCancelled(engine::Touch*) {}
-
-void GR_LegScene::didStartMovingSprite(KVTouchableSprite*) {}
-
-void GR_LegScene::didMoveSprite(KVTouchableSprite*) {}
-
-void GR_LegScene::didEndMovingSprite(KVTouchableSprite*) {}
-
-void GR_LegScene::startOrResumeShakeOutFlour(KVShakeAccelerateSprite*) {}
 
 void GR_LegScene::CheerfulBalloonActionEnd() {
     GameSharedService* shared = GameSharedService::getGameInstance();
@@ -1096,6 +1238,885 @@ void GR_LegScene::addBurst(engine::Node* target) {
         return;
     burst->setPosition(contentCentre(target));
     target->addChild(burst, kBurstZ);
+}
+
+// ---- touch routing -------------------------------------------------------------------------
+
+void GR_LegScene::didStartMovingSprite(KVTouchableSprite* tool) {
+    const int step = toolIndex(tool);
+    if (step < 0)
+        return;
+    tool->setLocalZOrder(kPickedUpZ);
+    tool->stopAllActions();
+    tool->setScale(1.0f);
+    swapTexture(tool, kDragTextureNames[step]);
+    switch (step) {
+        case kSoapStep:
+            tool->setOpacity(255);
+            if (soapTrayIcon) {
+                soapTrayIcon->stopAllActions();
+                swapTexture(soapTrayIcon, "leg_xzt_fz_2.png");
+            }
+            break;
+        case kShowerStep:
+        case kSecondShowerStep:
+            startCarryingShower(tool);
+            break;
+        case kTweezersStep:
+            if (!tweezersTip)
+                addTweezersTip(tool);
+            break;
+        case kWaxStripStep:
+            tool->setOpacity(255);
+            if (waxTrayIcon)
+                waxTrayIcon->stopAllActions();
+            break;
+        case kMaskStep:
+            tool->setOpacity(255);
+            if (maskToolTip)
+                maskToolTip->setOpacity(255);
+            if (maskTrayIcon) {
+                maskTrayIcon->stopAllActions();
+                swapTexture(maskTrayIcon, "leg_xzt_jmp_2.png");
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GR_LegScene::didMoveSprite(KVTouchableSprite* tool) {
+    using Handler = void (GR_LegScene::*)(KVTouchableSprite*);
+    static const Handler handlers[kToolCount] = {&GR_LegScene::moveXiangZao,     &GR_LegScene::moveSpawer,
+                                                 &GR_LegScene::moveMaoJin,       &GR_LegScene::moveNieZi,
+                                                 &GR_LegScene::moveJiaoShuiBang, &GR_LegScene::moveTieZhi,
+                                                 &GR_LegScene::moveYaoGao,       &GR_LegScene::moveMianMo,
+                                                 &GR_LegScene::movePenTou1,      &GR_LegScene::moveGanLanYou};
+    const int step = toolIndex(tool);
+    if (step >= 0)
+        (this->*handlers[step])(tool);
+}
+
+void GR_LegScene::didEndMovingSprite(KVTouchableSprite* tool) {
+    const int step = toolIndex(tool);
+    if (step < 0)
+        return;
+    if (step == kShowerStep || step == kTowelStep || step == kSecondShowerStep)
+        restartBlink();
+    if (step == kShowerStep) {
+        stopShowerSound();
+        unschedule(timer_selector(GR_LegScene::playShowerMusic));
+    } else if (step == kSecondShowerStep) {
+        removeSpray();
+        stopShowerSound();
+        unschedule(timer_selector(GR_LegScene::playShowerMusic));
+    }
+    tool->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kHomeFlightTime, toolHomePositions[step]),
+        engine::CallFuncWithNode::create(this, node_call_selector(GR_LegScene::spriteEndTexture)), nullptr));
+    if (step == kShowerStep)
+        endShowerStep();
+    else if (step == kTowelStep)
+        endTowelStep();
+}
+
+void GR_LegScene::endShowerStep() {
+    removeSpray();
+    if (foamBubbles->count() != 0 || toolFinished[kShowerStep])
+        return;
+    showerTool->setTouchEnabled(false);
+    toolFinished[kShowerStep] = true;
+    initWater();
+    afterToolMoveToTarget(showerTool);
+    showPrompt(towelTool);
+}
+
+void GR_LegScene::endTowelStep() {
+    if (anyShown(waterDrops) || toolFinished[kTowelStep])
+        return;
+    towelTool->setTouchEnabled(false);
+    toolFinished[kTowelStep] = true;
+    afterToolMoveToTarget(towelTool);
+    showPrompt(tweezersTool);
+}
+
+// ---- tool steps ----------------------------------------------------------------------------
+
+Vec2 GR_LegScene::inBody(const engine::Node* tool) const {
+    return ownPoint(tool->getParent(), tool->getPosition(), legBody);
+}
+
+GR_PromptSp* GR_LegScene::shownPromptHolding(const Vec2& bodyPoint) const {
+    for (GR_PromptSp* hint : {prompt1, prompt2}) {
+        if (hint && hint->getShow() && hint->getBoundingBox().containsPoint(bodyPoint))
+            return hint;
+    }
+    return nullptr;
+}
+
+// The shown spot `tool` landed on, taken: the spot no longer counts and the drag ends.
+GR_PromptSp* GR_LegScene::landOnSpot(KVTouchableSprite* tool) {
+    GR_PromptSp* hint = shownPromptHolding(inBody(tool));
+    if (hint) {
+        hint->setShow(false);
+        tool->setTouchEnabled(false);
+    }
+    return hint;
+}
+
+void GR_LegScene::moveXiangZao(KVTouchableSprite* soap) {
+    GR_PromptSp* hint = landOnSpot(soap);
+    if (!hint)
+        return;
+    playSmileAnimation();
+    soap->runAction(engine::Sequence::create(snapAction(soap, hint, kSoapAngle), rub(kSoapRub, kSlowRub),
+                                             callBack(this, &GR_LegScene::afterMoveTool), nullptr));
+    HomeChangePrompt(0, hint);
+}
+
+void GR_LegScene::moveJiaoShuiBang(KVTouchableSprite* cream) {
+    GR_PromptSp* hint = landOnSpot(cream);
+    if (!hint)
+        return;
+    ++toolStepCounts[kCreamStep];
+    rubSpot(cream, hint);
+    fadeInPatch(hint == prompt1 ? creamPatch1 : creamPatch2);
+    HomeChangePrompt(0, hint);
+}
+
+void GR_LegScene::moveMianMo(KVTouchableSprite* mask) {
+    GR_PromptSp* hint = landOnSpot(mask);
+    if (!hint)
+        return;
+    ++toolStepCounts[kMaskStep];
+    playSmileAnimation();
+    rubSpot(mask, hint);
+    addMaskPatch(hint == prompt1);
+    if (maskToolTip)
+        maskToolTip->runAction(engine::Sequence::create(engine::DelayTime::create(kMaskTipDelay),
+                                                        engine::FadeOut::create(kPatchFade), nullptr));
+    HomeChangePrompt(0, hint);
+}
+
+// The cream stick's and the mask's rub: farther on the first spot, then home.
+void GR_LegScene::rubSpot(KVTouchableSprite* tool, GR_PromptSp* hint) {
+    const float distance = hint == prompt1 ? kFirstSpotRub : kSecondSpotRub;
+    tool->runAction(
+        engine::Sequence::create(snapAction(tool, hint, kSpotAngle), rub(distance, kQuickRub),
+                                 engine::MoveTo::create(kHomeFlightTime, toolHomePositions[toolIndex(tool)]),
+                                 callBack(this, &GR_LegScene::afterMoveTool), nullptr));
+}
+
+void GR_LegScene::addMaskPatch(bool first) {
+    GR_Element*& patch = first ? maskPatch1 : maskPatch2;
+    patch = addElement(legBody, first ? "leg_tool_jm_1.png" : "leg_tool_jm_2.png", kMaskPatchZ);
+    if (!patch)
+        return;
+    patch->setPosition(fromTop(first ? kFirstSpotX : kSecondSpotX, kMaskPatchY));
+    patch->setOpacity(0);
+    fadeInPatch(patch);
+}
+
+void GR_LegScene::fadeInPatch(engine::Node* patch) {
+    if (patch)
+        patch->runAction(engine::Sequence::create(engine::DelayTime::create(kPatchDelay),
+                                                  engine::FadeIn::create(kPatchFade), nullptr));
+}
+
+void GR_LegScene::moveYaoGao(KVTouchableSprite* ointment) {
+    if (!prompt1 || !prompt1->getBoundingBox().containsPoint(ointment->getPosition()))
+        return;
+    ointment->setTouchEnabled(false);
+    snapOntoFirstPrompt(ointment, kOintmentAngle, Vec2::ZERO);
+    HomeChangePrompt(1, nullptr);
+    playSmileAnimation();
+}
+
+void GR_LegScene::moveGanLanYou(KVTouchableSprite* lotion) {
+    if (!prompt1 || !prompt1->getBoundingBox().containsPoint(lotion->getPosition()))
+        return;
+    lotion->setTouchEnabled(false);
+    snapOntoFirstPrompt(lotion, kOintmentAngle, Vec2(0, kLotionLift));
+    HomeChangePrompt(1, nullptr);
+    playSmileAnimation();
+}
+
+void GR_LegScene::snapOntoFirstPrompt(KVTouchableSprite* tool, float angle, const Vec2& offset) {
+    tool->runAction(engine::Sequence::create(snapAction(tool, prompt1, angle, offset),
+                                             callBack(this, &GR_LegScene::afterMoveTool), nullptr));
+}
+
+void GR_LegScene::afterMoveTool(engine::Node* node) {
+    if (!node)
+        return;
+    if (node == soapTool) {
+        makeFoam();
+        flyHomeAndReport(soapTool, nullptr);
+    } else if (node == creamTool) {
+        restartBlink();
+        creamTool->setRotation(0);
+        spriteEndTexture(creamTool);
+        if (toolStepCounts[kCreamStep] <= 1) {
+            creamTool->setTouchEnabled(true);
+            return;
+        }
+        toolFinished[kCreamStep] = true;
+        afterToolMoveToTarget(creamTool);
+        showPrompt(waxStripTool);
+    } else if (node == waxStripTool) {
+        armGrip();
+    } else if (node == ointmentTool) {
+        engine::Animation* squeeze = engine::Animation::create();
+        squeeze->addSpriteFrameWithFile("leg_tool_yg_4.png");
+        squeeze->addSpriteFrameWithFile("leg_tool_yg_6.png");
+        squeeze->setDelayPerUnit(kSqueezeFrameTime);
+        ointmentTool->runAction(engine::Animate::create(squeeze));
+        if (engine::Sprite* blob = addPicture(legBody, "leg_tool_yg_3.png", kOintmentBlobZ)) {
+            blob->setTag(kOintmentBlobTag);
+            blob->setPosition(inBody(ointmentTool));
+            blob->setOpacity(0);
+            blob->runAction(engine::FadeIn::create(kBlobFade));
+        }
+        flyHomeAndReport(ointmentTool, nullptr);
+    } else if (node == maskTool) {
+        maskTool->setRotation(0);
+        spriteEndTexture(maskTool);
+        restartBlink();
+        if (toolStepCounts[kMaskStep] <= 1) {
+            maskTool->setTouchEnabled(true);
+            return;
+        }
+        toolFinished[kMaskStep] = true;
+        afterToolMoveToTarget(maskTool);
+        moveInPageTool(3);
+    } else if (node == lotionTool) {
+        if (engine::Sprite* blob = addPicture(legBody, "leg_tool_rfs_1.png", kLotionBlobZ)) {
+            blob->setTag(kLotionBlobTag);
+            blob->setPosition(inBody(lotionTool) - Vec2(0, kLotionLift));
+            blob->setOpacity(0);
+            blob->runAction(engine::Sequence::create(engine::DelayTime::create(kLotionBlobDelay),
+                                                     engine::FadeIn::create(kLotionBlobFade), nullptr));
+        }
+        flyHomeAndReport(lotionTool, engine::MoveBy::create(kLotionPressTime, Vec2(0, -kLotionLift)));
+    }
+}
+
+// Optionally `before`, then a pause, then home upright, then afterMoveToolCallBack.
+void GR_LegScene::flyHomeAndReport(KVTouchableSprite* tool, engine::FiniteTimeAction* before) {
+    engine::FiniteTimeAction* pause = engine::DelayTime::create(kPauseBeforeHome);
+    engine::FiniteTimeAction* home =
+        engine::Spawn::create(engine::MoveTo::create(kSnapTime, toolHomePositions[toolIndex(tool)]),
+                              engine::RotateTo::create(kSnapTime, 0));
+    engine::FiniteTimeAction* report = callBack(this, &GR_LegScene::afterMoveToolCallBack);
+    tool->runAction(before ? engine::Sequence::create(before, pause, home, report, nullptr)
+                           : engine::Sequence::create(pause, home, report, nullptr));
+}
+
+void GR_LegScene::makeFoam() {
+    engine::RandomSource& random = engine::RandomSource::getInstance();
+    const Vec2 landing = inBody(soapTool);
+    const int bubbles = random.randomInteger() % 3 + kFewestBubbles;
+    for (int i = 0; i < bubbles; ++i) {
+        const int kind = random.random(1, 3);
+        const std::string picture = GR_RoadParts::pictureName("spa_tool_pp_%d.png", kind);
+        GR_Element* bubble = GR_Element::spriteWithFileName(picture.c_str());
+        if (!bubble)
+            continue;
+        const engine::Size& size = bubble->getContentSize();
+        const double sign = random.randomInteger() % 2 == 1 ? 1.0 : -1.0;
+        const double x = landing.x + size.width * sign * (random.randomInteger() % 3) * 0.1;
+        const double y = landing.y + size.height * sign * (random.randomInteger() % 9) * 0.1;
+        bubble->setPosition(Vec2(static_cast<float>(x), static_cast<float>(y)));
+        foamBubbles->addObject(bubble);
+        legBody->addChild(bubble, kFoamZ);
+        bubble->setScale(0);
+        const double delay = (random.randomInteger() % 3) * 0.1;
+        const double scale = (random.randomInteger() % 30) * 0.01 + 0.8;
+        bubble->runAction(engine::Sequence::create(
+            engine::DelayTime::create(static_cast<float>(delay)),
+            engine::ScaleTo::create(kBubbleGrowth, static_cast<float>(scale)), nullptr));
+    }
+}
+
+void GR_LegScene::afterMoveToolCallBack(engine::Node* node) {
+    if (!node)
+        return;
+    if (node == soapTool) {
+        restartBlink();
+        spriteEndTexture(soapTool);
+        const bool spotLeft = (prompt1 && prompt1->getShow()) || (prompt2 && prompt2->getShow());
+        if (spotLeft) {
+            soapTool->setTouchEnabled(true);
+            return;
+        }
+        toolFinished[kSoapStep] = true;
+        afterToolMoveToTarget(soapTool);
+        HomeChangePrompt(1, nullptr);
+    } else if (node == ointmentTool) {
+        spriteEndTexture(ointmentTool);
+        ointmentPhase = 1;
+        HomeChangePrompt(1, nullptr);
+        showPrompt(ointmentTool);
+    } else if (node == lotionTool) {
+        spriteEndTexture(lotionTool);
+        lotionPhase = 1;
+        showPrompt(lotionTool);
+        restartBlink();
+    }
+}
+
+// ---- showers and towel ---------------------------------------------------------------------
+
+void GR_LegScene::startCarryingShower(KVTouchableSprite* shower) {
+    playCloseEyeAnimation();
+    waterEffect(shower);
+    playShowerMusic(0);
+    schedule(timer_selector(GR_LegScene::playShowerMusic), kShowerSoundInterval);
+}
+
+void GR_LegScene::waterEffect(KVTouchableSprite* shower) {
+    // A pick-up whose drag ended unreported (the scene was covered) left its spray behind.
+    removeSpray();
+    engine::ParticleSystem* spray = engine::ParticleSystem::create(kSprayFile);
+    if (!spray)
+        return;
+    spray->setPosition(shower->getAnchorPointInPoints());
+    shower->addChild(spray, kSprayZ);
+    spray->setVisible(true);
+    waterParticle.reset(spray);
+}
+
+void GR_LegScene::removeSpray() {
+    if (waterParticle && waterParticle->getParent())
+        waterParticle->removeFromParentAndCleanup(true);
+    waterParticle.reset();
+}
+
+void GR_LegScene::playShowerMusic(float) {
+    showerSoundId = static_cast<int>(engine::AudioEngine::getInstance()->playEffect(kShowerSound));
+}
+
+void GR_LegScene::stopShowerSound() {
+    engine::AudioEngine::getInstance()->stopEffect(static_cast<unsigned int>(showerSoundId));
+}
+
+void GR_LegScene::clampHose(KVTouchableSprite* shower) {
+    const float highest = shower->getContentSize().height * shower->getAnchorPoint().y;
+    if (shower->getPositionY() > highest)
+        shower->setPositionY(highest);
+}
+
+void GR_LegScene::moveSpawer(KVTouchableSprite* shower) {
+    clampHose(shower);
+    const Vec2 head = inBody(shower);
+    const engine::Rect spray(head.x - kSprayWidth, head.y - kSprayHeight, kSprayWidth, kSprayHeight);
+    for (engine::Ref* object : *foamBubbles->snapshot()) {
+        auto* bubble = static_cast<GR_Element*>(object);
+        if (!bubble->getShow() || !bubble->getBoundingBox().intersectsRect(spray))
+            continue;
+        bubble->setShow(false);
+        bubble->runAction(engine::Sequence::create(engine::ScaleTo::create(kBubbleShrink, 0),
+                                                   callBack(this, &GR_LegScene::afterMoveTool), nullptr));
+        foamBubbles->removeObject(bubble);
+        return;
+    }
+}
+
+void GR_LegScene::moveMaoJin(KVTouchableSprite* towel) {
+    const Vec2 cloth = ownPoint(towel, kTowelPoint, legBody);
+    const engine::Rect wipe(cloth.x - kWipeReach, cloth.y - kWipeReach, kWipeWidth, kWipeHeight);
+    for (engine::Ref* object : *waterDrops) {
+        auto* drop = static_cast<GR_Element*>(object);
+        if (!drop->getShow() || !drop->getBoundingBox().intersectsRect(wipe))
+            continue;
+        HomeChangePrompt(1, nullptr);
+        drop->setShow(false);
+        drop->runAction(engine::Sequence::create(engine::FadeOut::create(kDropFade),
+                                                 callBack(this, &GR_LegScene::afterMoveTool), nullptr));
+        showPrompt(towelTool);
+        return;
+    }
+}
+
+void GR_LegScene::movePenTou1(KVTouchableSprite* shower) {
+    clampHose(shower);
+    const Vec2 head = inBody(shower);
+    struct Wash {
+        GR_PromptSp*& hint;
+        GR_Element* patch;
+        float delay;
+        float fade;
+    };
+    const Wash washes[] = {{prompt1, maskPatch1, kFirstWashDelay, kFirstWashFade},
+                           {prompt2, maskPatch2, kSecondWashDelay, kSecondWashFade}};
+    for (const Wash& wash : washes) {
+        if (!wash.hint || !wash.patch || !wash.hint->getShow() ||
+            !wash.patch->getBoundingBox().containsPoint(head))
+            continue;
+        wash.hint->setShow(false);
+        wash.patch->setShow(false);
+        wash.patch->runAction(engine::Sequence::create(engine::DelayTime::create(wash.delay),
+                                                       engine::FadeOut::create(wash.fade), nullptr));
+        HomeChangePrompt(0, wash.hint);
+        return;
+    }
+}
+
+// ---- rest ----------------------------------------------------------------------------------
+
+void GR_LegScene::spriteEndTexture(engine::Node* node) {
+    const int step = toolIndex(node);
+    if (step < 0)
+        return;
+    KVTouchableSprite* tool = toolArray[step];
+    swapTexture(tool, kRestTextureNames[step]);
+    switch (step) {
+        case kSoapStep:
+            tool->setOpacity(0);
+            if (soapTrayIcon)
+                swapTexture(soapTrayIcon, kSoapTrayPicture);
+            break;
+        case kShowerStep:
+            tool->setPosition(toolHomePositions[step]);
+            removeSpray();
+            stopShowerSound();
+            unschedule(timer_selector(GR_LegScene::playShowerMusic));
+            break;
+        case kTweezersStep:
+            dropTweezersTip();
+            break;
+        case kWaxStripStep:
+            tool->setOpacity(0);
+            break;
+        case kMaskStep:
+            tool->setOpacity(0);
+            if (maskToolTip)
+                maskToolTip->setOpacity(0);
+            if (maskTrayIcon)
+                swapTexture(maskTrayIcon, "leg_xzt_jmp_1.png");
+            break;
+        case kSecondShowerStep:
+            tool->setPosition(toolHomePositions[step]);
+            // A patch that was never made is not shown.
+            if ((maskPatch1 && maskPatch1->getShow()) || (maskPatch2 && maskPatch2->getShow()))
+                break;
+            tool->setTouchEnabled(false);
+            toolFinished[kSecondShowerStep] = true;
+            afterToolMoveToTarget(tool);
+            showPrompt(lotionTool);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- tweezers and shake --------------------------------------------------------------------
+
+void GR_LegScene::addTweezersTip(engine::Node* holder) {
+    engine::Sprite* tip = addPicture(holder, kTweezersTipPicture, kTweezersTipZ);
+    if (tip)
+        tip->setPosition(contentCentre(holder));
+    tweezersTip.reset(tip);
+}
+
+void GR_LegScene::dropTweezersTip() {
+    // The shake sprite that carried it may be gone already, with the tip out of its tree.
+    if (tweezersTip && tweezersTip->getParent())
+        tweezersTip->removeFromParentAndCleanup(true);
+    tweezersTip.reset();
+}
+
+void GR_LegScene::moveNieZi(KVTouchableSprite* tweezers) {
+    if (toolBusy[kTweezersStep])
+        return;
+    const Vec2 tip = inBody(tweezers);
+    const engine::Size& size = tweezers->getContentSize();
+    const engine::Rect reach(tip.x - size.width / 2, tip.y - size.height / 2, size.width, size.height);
+    for (engine::Ref* object : *hairs) {
+        auto* hair = static_cast<GR_Element*>(object);
+        if (hair->getShow() && hair->getBoundingBox().intersectsRect(reach)) {
+            pluck(tweezers, hair);
+            return;
+        }
+    }
+}
+
+void GR_LegScene::pluck(KVTouchableSprite* tweezers, GR_Element* hair) {
+    toolBusy[kTweezersStep] = true;
+    ++toolStepCounts[kTweezersStep];
+    hair->removeChildByTag(kFirstHintTag, true);
+    tweezers->setPosition(ownPoint(hair, kHairGripPoint, tweezers->getParent()));
+    tweezers->setTouchEnabled(false);
+    tweezers->setVisible(false);
+    shakeSprite = KVShakeAccelerateSprite::spriteWithFileName(kShakePicture);
+    if (!shakeSprite)
+        return;
+    shakeSprite->setDelegate(this);
+    shakeSprite->setTouchEnabled(false);
+    shakeSprite->setAccelerometerEnabled(false);
+    shakeSprite->setAnchorPoint(kShakeAnchor);
+    // The tweezers' place is read as a point of toolLayer.
+    shakeSprite->setPosition(ownPoint(toolLayer, tweezers->getPosition(), hair));
+    hair->addChild(shakeSprite, kShakeSpriteZ);
+    hair->setShow(false);
+    dropTweezersTip();
+    addTweezersTip(shakeSprite);
+    shakeSprite->setOpacity(0);
+    shakeSprite->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::RotateTo::create(kSnapTime, hair->getRotation()),
+                              engine::FadeIn::create(kSnapTime)),
+        engine::CallFunc::create(this, call_selector(GR_LegScene::leghairAnimation)),
+        engine::CallFunc::create(this, call_selector(GR_LegScene::beginShakeAction)), nullptr));
+}
+
+void GR_LegScene::leghairAnimation() {
+    if (!shakeSprite || !shakeSprite->getParent())
+        return;
+    engine::Animation* plucked = engine::Animation::create();
+    plucked->addSpriteFrameWithFile(kHairPicture);
+    plucked->addSpriteFrameWithFile("leg_problem_ctm_1.png");
+    plucked->setDelayPerUnit(kPluckFrameTime);
+    shakeSprite->getParent()->runAction(engine::Animate::create(plucked));
+    playSurpriseAnimation();
+}
+
+void GR_LegScene::beginShakeAction() {
+    TQUI::TQPopLayer* modal = TQUI::TQPopLayer::create();
+    shakeLayer->addChild(modal);
+    modal->setIsSelfDismiss(false);
+    Vec2 tipAt(winSize.width / 2, winSize.height / 2);
+    float tipHeight = 0;
+    if (engine::Sprite* shake = addPicture(modal, "common/tip1.png", 0)) {
+        shake->setPosition(tipAt);
+        tipHeight = shake->getContentSize().height;
+        beginShakeCallBack(shake);
+    }
+    if (engine::Sprite* caption = addPicture(modal, "common/tip2.png", 0))
+        caption->setPosition(Vec2(tipAt.x, tipAt.y + tipHeight * kCaptionRise));
+    if (shakeSprite)
+        shakeSprite->setAccelerometerEnabled(true);
+}
+
+void GR_LegScene::beginShakeCallBack(engine::Node* node) {
+    if (!node)
+        return;
+    const float height = node->getContentSize().height;
+    node->runAction(engine::Sequence::create(engine::MoveBy::create(kBobQuarter, Vec2(0, height / 4)),
+                                             engine::MoveBy::create(kBobHalf, Vec2(0, -height / 2)),
+                                             engine::MoveBy::create(kBobQuarter, Vec2(0, height / 4)),
+                                             callBack(this, &GR_LegScene::beginShakeCallBack), nullptr));
+}
+
+void GR_LegScene::startOrResumeShakeOutFlour(KVShakeAccelerateSprite* sprite) {
+    shakeLayer->removeAllChildrenWithCleanup(true);
+    if (shakeSprite)
+        shakeSprite->setAccelerometerEnabled(false);
+    engine::Node* hair = sprite ? sprite->getParent() : nullptr;
+    if (!hair)
+        return;
+    const Vec2 away(widthTimes(kHairFlightX), static_cast<float>(kHairFlightY * winSize.height));
+    hair->runAction(engine::Sequence::create(engine::MoveTo::create(kSnapTime, away),
+                                             callBack(this, &GR_LegScene::afterNieZiMoveToCallBack),
+                                             nullptr));
+}
+
+void GR_LegScene::afterNieZiMoveToCallBack(engine::Node*) {
+    if (shakeSprite)
+        shakeSprite->setVisible(false);
+    if (tweezersTool) {
+        tweezersTool->setVisible(true);
+        if (shakeSprite)
+            tweezersTool->setPosition(shakeSprite->getPosition());
+        tweezersTool->runAction(engine::MoveTo::create(kSnapTime, toolHomePositions[kTweezersStep]));
+    }
+    if (shakeSprite) {
+        shakeSprite->removeFromParentAndCleanup(true);
+        shakeSprite = nullptr;
+    }
+    toolBusy[kTweezersStep] = false;
+    spriteEndTexture(tweezersTool);
+    if (toolStepCounts[kTweezersStep] > 4) {
+        toolFinished[kTweezersStep] = true;
+        moveInPageTool(2);
+    } else if (tweezersTool) {
+        tweezersTool->setTouchEnabled(true);
+    }
+    restartBlink();
+}
+
+// ---- wax strip -----------------------------------------------------------------------------
+
+void GR_LegScene::moveTieZhi(KVTouchableSprite* waxStrip) {
+    const Vec2 point = ownPoint(waxStrip->getParent(), waxStrip->getPosition(), toolLayer);
+    if (!prompt1 || toolBusy[kWaxStripStep] || !prompt1->getBoundingBox().containsPoint(point))
+        return;
+    toolBusy[kWaxStripStep] = true;
+    waxStrip->setTouchEnabled(false);
+    const Vec2 spot = ownPoint(prompt1->getParent(), prompt1->getPosition(), waxStrip->getParent());
+    waxStrip->runAction(engine::Sequence::create(engine::MoveTo::create(kSnapTime, spot),
+                                                 engine::DelayTime::create(kStickTime),
+                                                 callBack(this, &GR_LegScene::afterMoveTool), nullptr));
+    removeHint(prompt1);
+}
+
+void GR_LegScene::armGrip() {
+    if (engine::Sprite* grip = addPicture(waxStripTool, kGripPicture, kGripZ)) {
+        grip->setTag(kGripTag);
+        grip->setPosition(contentCentre(waxStripTool));
+        grip->setOpacity(0);
+    }
+    waxPullPhase = 1;
+    HomeChangePrompt(1, nullptr);
+    showPrompt(waxStripTool);
+}
+
+engine::Rect GR_LegScene::gripRect() const {
+    const Vec2 corner = ownPoint(waxStripTool, kGripCorner, waxStripTool->getParent());
+    return engine::Rect(corner.x, corner.y, kGripWidth, kGripHeight);
+}
+
+void GR_LegScene::pullMove(const Vec2& point) {
+    if (!gripRect().containsPoint(point) || std::fabs(point.y - pullStart.y) <= kPullThreshold)
+        return;
+    engine::Node* grip = waxStripTool->getChildByTag(kGripTag);
+    if (!grip || stripPulled)
+        return;
+    const double drawn = static_cast<double>(gripOpacity) + kPullStep;
+    if (gripOpacity < 255 && drawn < 255) {
+        gripOpacity = static_cast<float>(drawn);
+        grip->setOpacity(static_cast<uint8_t>(gripOpacity));
+        return;
+    }
+    stripPulled = true;
+    grip->setOpacity(255);
+    afterTouchMove();
+}
+
+void GR_LegScene::afterTouchMove() {
+    removeHint(prompt1);
+    waxStripTool->removeChildByTag(kGripTag, true);
+    swapTexture(waxStripTool, kGripPicture);
+    engine::Animation* tear = engine::Animation::create();
+    for (const char* frame : {kGripPicture, "leg_tool_qmt_3.png", "leg_tool_qmt_4.png"})
+        tear->addSpriteFrameWithFile(frame);
+    tear->setDelayPerUnit(kTearFrameTime);
+    waxStripTool->runAction(
+        engine::Sequence::create(engine::Animate::create(tear), engine::DelayTime::create(kStickTime),
+                                 callBack(this, &GR_LegScene::afterTouchMoveCallBack), nullptr));
+    changeSpotPictures(toolStepCounts[kWaxStripStep]);
+    ++toolStepCounts[kWaxStripStep];
+    playSurpriseAnimation();
+    GR_RoadParts::playSound("ouch.mp3");
+}
+
+// Four pulls a spot: the red mark shows at the first and deepens, the hair and the cream thin
+// out and go at the fourth.
+void GR_LegScene::changeSpotPictures(int pull) {
+    if (pull < 0 || pull >= 2 * kPullsPerSpot)
+        return;
+    const int spot = pull / kPullsPerSpot + 1;
+    const int stage = pull % kPullsPerSpot;
+    GR_Element* redMark = spot == 1 ? redMark1 : redMark2;
+    engine::Sprite* hairPatch = spot == 1 ? hairPatch1 : hairPatch2;
+    GR_Element* creamPatch = spot == 1 ? creamPatch1 : creamPatch2;
+    if (redMark) {
+        if (stage == 0)
+            redMark->setOpacity(255);
+        else
+            swapTexture(redMark,
+                        GR_RoadParts::pictureName("leg_problem_hz_%d_%d.png", spot, stage + 1).c_str());
+    }
+    for (engine::Sprite* patch : {hairPatch, static_cast<engine::Sprite*>(creamPatch)}) {
+        if (!patch)
+            continue;
+        if (stage == kPullsPerSpot - 1) {
+            patch->setVisible(false);
+            continue;
+        }
+        const char* format = patch == hairPatch ? "leg_problem_dm_%d_%d.png" : "leg_problem_jd_%d_%d.png";
+        swapTexture(patch, GR_RoadParts::pictureName(format, spot, stage + 2).c_str());
+    }
+}
+
+void GR_LegScene::afterTouchMoveCallBack(engine::Node* node) {
+    if (!node || node != waxStripTool)
+        return;
+    waxStripTool->setOpacity(0);
+    waxStripTool->setPosition(toolHomePositions[kWaxStripStep]);
+    if (toolStepCounts[kWaxStripStep] > 2 * kPullsPerSpot - 1) {
+        toolFinished[kWaxStripStep] = true;
+        afterToolMoveToTarget(waxStripTool);
+        showPrompt(ointmentTool);
+    } else {
+        waxStripTool->setTouchEnabled(true);
+        waxPullPhase = 0;
+        showPrompt(waxStripTool);
+        toolBusy[kWaxStripStep] = false;
+    }
+    gripOpacity = 0;
+    stripPulled = false;
+    restartBlink();
+}
+
+// ---- spot taps -----------------------------------------------------------------------------
+
+bool GR_LegScene::tapOintment(const Vec2& bodyPoint) {
+    const int mark = toolStepCounts[kOintmentStep];
+    if (mark < 0 || mark > 1)
+        return false;
+    GR_Element* redMark = mark == 0 ? redMark1 : redMark2;
+    if (!redMark)
+        return false;
+    const Vec2 corner = ownPoint(redMark, mark == 0 ? kFirstMarkCorner : kSecondMarkCorner, legBody);
+    const engine::Size reach = mark == 0 ? kFirstMarkReach : kSecondMarkReach;
+    if (!engine::Rect(corner.x, corner.y, reach.width, reach.height).containsPoint(bodyPoint))
+        return false;
+    ++toolStepCounts[kOintmentStep];
+    ointmentPhase = 2;
+    HomeChangePrompt(1, nullptr);
+    spreadBlob(kOintmentBlobTag, kOintmentBlobFadeOut);
+    if (engine::Sprite* spread =
+            addPicture(legBody, mark == 0 ? "leg_tool_yg_1.png" : "leg_tool_yg_2.png", kSpreadZ)) {
+        spread->setPosition(mark == 0 ? fromTop(kFirstSpotX, kFirstSheenY)
+                                      : fromTop(kSecondSpotX, kSecondSheenY));
+        spread->setOpacity(0);
+        spread->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.3f), engine::FadeIn::create(1.5f), engine::DelayTime::create(0.3f),
+            engine::FadeOut::create(0.3f), nullptr));
+    }
+    redMark->runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.1f), engine::FadeOut::create(0.3f),
+                                 callBack(this, &GR_LegScene::hongYinFinishCallBack), nullptr));
+    restartBlink();
+    return true;
+}
+
+void GR_LegScene::tapLotion(const Vec2& bodyPoint) {
+    const int spot = toolStepCounts[kLotionStep];
+    if (spot < 0 || spot > 1)
+        return;
+    engine::Node* blob = legBody->getChildByTag(kLotionBlobTag);
+    if (!blob) {
+        engine::log("GR_LegScene: no lotion on the leg to spread; the tap does nothing");
+        return;
+    }
+    const Vec2 at = blob->getPosition();
+    const engine::Rect reach(at.x - kLotionReachWidth / 2, at.y - kLotionReachHeight / 2, kLotionReachWidth,
+                             kLotionReachHeight);
+    if (!reach.containsPoint(bodyPoint))
+        return;
+    ++toolStepCounts[kLotionStep];
+    lotionPhase = 2;
+    HomeChangePrompt(1, nullptr);
+    spreadBlob(kLotionBlobTag, spot == 0 ? kFirstLotionFadeOut : kSecondLotionFadeOut);
+    if (engine::Sprite* rub = addPicture(legBody, "leg_tool_rfs_3.png", kSpreadZ)) {
+        rub->setPosition(at);
+        rub->setOpacity(0);
+        rub->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::FadeIn::create(0.5f),
+                                                engine::ScaleTo::create(0.2f, kBlobSpread),
+                                                engine::DelayTime::create(0.2f),
+                                                engine::FadeOut::create(0.4f), nullptr));
+    }
+    if (engine::Sprite* sheen =
+            addPicture(legBody, spot == 0 ? "leg_tool_rfss_2.png" : "leg_tool_rfss_1.png", kSpreadZ)) {
+        sheen->setPosition(spot == 0 ? fromTop(kFirstSpotX, kFirstSheenY)
+                                     : fromTop(kSecondSpotX, kSecondSheenY));
+        sheen->setOpacity(0);
+        sheen->runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.2f), engine::FadeIn::create(1.0f), engine::DelayTime::create(0.5f),
+            engine::FadeOut::create(0.4f), callBack(this, &GR_LegScene::ruiFuFinishCallBack), nullptr));
+    }
+    restartBlink();
+}
+
+void GR_LegScene::spreadBlob(int tag, float fadeOut) {
+    if (engine::Node* blob = legBody->getChildByTag(tag))
+        blob->runAction(engine::Spawn::create(engine::ScaleTo::create(0.2f, kBlobSpread),
+                                              engine::FadeOut::create(fadeOut)));
+}
+
+void GR_LegScene::hongYinFinishCallBack(engine::Node*) {
+    finishOrReapply(kOintmentStep, kOintmentBlobTag, ointmentPhase, maskTool);
+}
+
+void GR_LegScene::ruiFuFinishCallBack(engine::Node*) {
+    finishOrReapply(kLotionStep, kLotionBlobTag, lotionPhase, nullptr);
+}
+
+// After the second spot the step hands over (and hints `next`); after the first the tool is
+// applied once more.
+void GR_LegScene::finishOrReapply(int step, int blobTag, int& phase, KVTouchableSprite* next) {
+    KVTouchableSprite* tool = toolArray[step];
+    if (toolStepCounts[step] > 1) {
+        toolFinished[step] = true;
+        afterToolMoveToTarget(tool);
+        if (next)
+            showPrompt(next);
+        return;
+    }
+    legBody->removeChildByTag(blobTag, true);
+    phase = 0;
+    if (tool)
+        tool->setTouchEnabled(true);
+    toolBusy[step] = false;
+    showPrompt(tool);
+}
+
+// ---- members nothing calls -----------------------------------------------------------------
+
+void GR_LegScene::dropsAppears() {
+    dropTag += kDropTagStep;
+    GR_Element* drop = addElement(legBody, "shuizi.png", kSpareDropZ);
+    if (!drop)
+        return;
+    drop->setTag(dropTag);
+    drop->setAnchorPoint(Vec2(0, 1));
+    drop->setPosition(kSpareDropPoint);
+    drop->setOpacity(0);
+    drop->runAction(
+        engine::Spawn::create(engine::FadeIn::create(0.8f), engine::MoveBy::create(0.8f, Vec2(0, -3))));
+    waterDrops->addObject(drop);
+}
+
+void GR_LegScene::dropsDisAppear() {
+    auto* drop = dynamic_cast<GR_Element*>(legBody->getChildByTag(dropTag));
+    if (drop && drop->getShow())
+        drop->runAction(engine::FadeOut::create(kDropFade));
+}
+
+void GR_LegScene::setSpriteTexture(engine::Node* node) {
+    showWholePicture(node, "muyulu2.png");
+}
+
+void GR_LegScene::reSetSpriteTexture(engine::Node* node) {
+    showWholePicture(node, "muyulu1.png");
+}
+
+void GR_LegScene::showWholePicture(engine::Node* node, const char* picture) {
+    if (!node || node != soapTool)
+        return;
+    if (engine::Texture2D* texture = engine::Director::getInstance()->getTextureCache()->addImage(picture))
+        soapTool->setTextureAndResetRect(texture);
+}
+
+void GR_LegScene::moveInTool() {
+    const float away = -widthTimes(kOffPageFactor);
+    for (int step = kSoapStep; step <= kCreamStep; ++step) {
+        if (toolArray[step])
+            slideTo(toolArray[step], Vec2(away, toolArray[step]->getPositionY()));
+    }
+    slideTo(waxStripTool, toolHomePositions[kWaxStripStep]);
+    slideTo(lotionTool, toolHomePositions[kLotionStep]);
+}
+
+void GR_LegScene::removeSp() {}
+
+void GR_LegScene::playTieZhiAnimation() {}
+
+void GR_LegScene::swapTexture(engine::Sprite* sprite, const char* picture) {
+    // The cache names a picture it cannot load.
+    if (engine::Texture2D* texture = engine::Director::getInstance()->getTextureCache()->addImage(picture))
+        sprite->setTexture(texture);
 }
 
 // ---- small helpers ---------------------------------------------------------------------------

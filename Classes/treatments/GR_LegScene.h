@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/RefFactory.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "salon/GR_WelcomePeopleTalkDelegate.h"
@@ -15,13 +16,17 @@
 
 class GR_Element;
 class GR_PromptSp;
+class KVShakeAccelerateSprite;
 class KVTouchableSprite;
 
 namespace engine {
 class Array;
+class FiniteTimeAction;
 class Layer;
 class MenuItemImage;
 class Node;
+class ParticleSystem;
+class Rect;
 class Scene;
 class Sprite;
 class Touch;
@@ -59,6 +64,10 @@ public:
     static constexpr int kHintZ = 30;
     static constexpr int kCelebrationZ = 160;
     static constexpr int kToolTipZ = 130;
+    static constexpr int kGripTag = 2050;
+    static constexpr int kOintmentBlobTag = 1000;
+    static constexpr int kLotionBlobTag = 2012;
+    static constexpr int kPickedUpZ = 5;
     // Steps, in toolArray order.
     enum Step {
         kSoapStep,
@@ -81,14 +90,18 @@ public:
     // Every return to the scene asks for the banner again.
     void onEnter() override;
 
-    // The scene's own listener: the tap on the locked lotion.
+    // The scene's own listener, for touches no tool took: the tap on the locked lotion, the
+    // wax pull, and the ointment's and the lotion's spot taps.
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
+    // Pick-up: z 5, no actions (the pulse ends for good), scale 1, the drag picture.
     void didStartMovingSprite(KVTouchableSprite* tool) override;
+    // Routes each move to the tool's step.
     void didMoveSprite(KVTouchableSprite* tool) override;
+    // Flies the tool home in 0.2 s to rest; the showers and the towel test their step there.
     void didEndMovingSprite(KVTouchableSprite* tool) override;
     // Stores the pass and replaces the scene by the result scene with bodyLayer.
     void CheerfulBalloonActionEnd() override;
@@ -97,7 +110,9 @@ public:
     // Takes the badge off the lotion; `target` is not used.
     void unlockToolSucceeded(engine::Node* target) override;
     void closeLevelTipAlert() override;
+    // The phone was shaken: the pop-up goes and the plucked hair flies away.
     void startOrResumeShakeOutFlour(KVShakeAccelerateSprite* sprite) override;
+    void afterNieZiMoveToCallBack(engine::Node* hair);
 
     void initBody();
     void initIll();
@@ -135,6 +150,49 @@ public:
     // Pulse and burst.
     void playToolAnimation(engine::Node* target);
     void traversalNode(engine::Node* node);
+
+    // The ten steps' move handlers: a hit test, and on a hit the start of the step's action.
+    void moveXiangZao(KVTouchableSprite* soap);
+    void moveSpawer(KVTouchableSprite* shower);
+    void moveMaoJin(KVTouchableSprite* towel);
+    void moveNieZi(KVTouchableSprite* tweezers);
+    void moveJiaoShuiBang(KVTouchableSprite* cream);
+    void moveTieZhi(KVTouchableSprite* waxStrip);
+    void moveYaoGao(KVTouchableSprite* ointment);
+    void moveMianMo(KVTouchableSprite* mask);
+    void movePenTou1(KVTouchableSprite* shower);
+    void moveGanLanYou(KVTouchableSprite* lotion);
+    // End of a step's action; only the soap, cream stick, wax strip, ointment, mask and lotion
+    // react.
+    void afterMoveTool(engine::Node* node);
+    // End of the soap's, the ointment's and the lotion's flight home.
+    void afterMoveToolCallBack(engine::Node* node);
+    // Replaces the spray the scene holds by a new one on `shower`.
+    void waterEffect(KVTouchableSprite* shower);
+    void playShowerMusic(float);
+    // The rest picture and the tool's clean-up; the second shower's step ends here.
+    void spriteEndTexture(engine::Node* node);
+
+    void leghairAnimation();
+    void beginShakeAction();
+    void beginShakeCallBack(engine::Node* node);
+    // One wax pull, and its end.
+    void afterTouchMove();
+    void afterTouchMoveCallBack(engine::Node* node);
+    // The strip's grip, in toolLayer space, from where the strip is now.
+    engine::Rect gripRect() const;
+    // Ends of the ointment's and the lotion's spot taps.
+    void hongYinFinishCallBack(engine::Node* node);
+    void ruiFuFinishCallBack(engine::Node* node);
+
+    // Members nothing calls.
+    void dropsAppears();
+    void dropsDisAppear();
+    void setSpriteTexture(engine::Node* node);
+    void reSetSpriteTexture(engine::Node* node);
+    void moveInTool();
+    void removeSp();
+    void playTieZhiAnimation();
 
     // Index in toolArray; -1 for anything else.
     int toolIndex(const engine::Node* tool) const;
@@ -198,6 +256,16 @@ public:
     GR_Element* redMark2 = nullptr;
     GR_Element* maskPatch1 = nullptr;
     GR_Element* maskPatch2 = nullptr;
+    // Held so that their parents' removal cannot leave these pointers dangling.
+    engine::RefPtr<engine::Sprite> tweezersTip;
+    engine::RefPtr<engine::ParticleSystem> waterParticle;
+    int showerSoundId = -1;
+    // A child of the plucked hair while it waits for the shake.
+    KVShakeAccelerateSprite* shakeSprite = nullptr;
+    engine::Vec2 pullStart;
+    float gripOpacity = 0.0f;
+    bool stripPulled = false;
+    int dropTag = 0;
 
 protected:
     GR_LegScene() = default;
@@ -234,6 +302,36 @@ private:
     int phaseOf(int step) const;
 
     void slideTo(engine::Node* node, const engine::Vec2& destination, bool reportsArrival = false);
+
+    // Tool steps.
+    engine::Vec2 inBody(const engine::Node* tool) const;
+    GR_PromptSp* shownPromptHolding(const engine::Vec2& bodyPoint) const;
+    GR_PromptSp* landOnSpot(KVTouchableSprite* tool);
+    void fadeInPatch(engine::Node* patch);
+    void rubSpot(KVTouchableSprite* tool, GR_PromptSp* hint);
+    void addMaskPatch(bool first);
+    void snapOntoFirstPrompt(KVTouchableSprite* tool, float angle, const engine::Vec2& offset);
+    void flyHomeAndReport(KVTouchableSprite* tool, engine::FiniteTimeAction* before);
+    void makeFoam();
+    void clampHose(KVTouchableSprite* shower);
+    void stopShowerSound();
+    void removeSpray();
+    void startCarryingShower(KVTouchableSprite* shower);
+    void endShowerStep();
+    void endTowelStep();
+    void addTweezersTip(engine::Node* holder);
+    void dropTweezersTip();
+    void pluck(KVTouchableSprite* tweezers, GR_Element* hair);
+    void armGrip();
+    void pullMove(const engine::Vec2& point);
+    void changeSpotPictures(int pull);
+    bool tapOintment(const engine::Vec2& bodyPoint);
+    void tapLotion(const engine::Vec2& bodyPoint);
+    void spreadBlob(int tag, float fadeOut);
+    void finishOrReapply(int step, int blobTag, int& phase, KVTouchableSprite* next);
+    void showWholePicture(engine::Node* node, const char* picture);
+    // Texture-only swap; a picture that cannot be loaded leaves the sprite as it was.
+    static void swapTexture(engine::Sprite* sprite, const char* picture);
     void slidePageTwoIn();
     void slidePageThreeIn();
 };

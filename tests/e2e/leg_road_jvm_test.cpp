@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameSharedService.h"
 #include "engine/platform/FailedLoads.h"
 #include "game/salon/RoadTestSupport.h"
 #include "game/salon/SalonJvmTestSupport.h"
+#include "game/treatments/LegPlayer.h"
 #include "game/treatments/LegSceneTestSupport.h"
 #include "salon/GR_SelectLevelTipLayer.h"
 #include "salon/GR_StartScene.h"
@@ -15,9 +17,9 @@
 
 using engine::Vec2;
 
-// The first stage from the title to the map with stage 2 open. The tool steps are reached
-// through the scene's own operations; the lotion opens through the rewarded-video way, with
-// the Java side's report coming from its own thread.
+// The first stage from the title to the map with stage 2 open, played with real touches, drags
+// and shakes; the lotion opens through the rewarded-video way, with the Java side's report
+// coming from its own thread.
 namespace {
 
 class LegRoad : public roadtest::RoadJvmTest {
@@ -53,18 +55,17 @@ TEST_F(LegRoad, FromTheTitleThroughTheLegTreatmentToTheMapWithStageTwoOpen) {
     EXPECT_EQ(host.sceneStack().size(), 1u);
     GR_LegScene* leg = find<GR_LegScene>();
 
-    // What the tool steps would leave: page 2, page 3, the second shower done.
-    leg->HomeChangePrompt(1, nullptr);
-    leg->moveInPageTool(2);
-    host.step(20);
-    leg->HomeChangePrompt(1, nullptr);
-    leg->moveInPageTool(3);
-    host.step(20);
-    leg->toolFinished[GR_LegScene::kSecondShowerStep] = true;
-    leg->afterToolMoveToTarget(leg->secondShowerTool);
-    host.step();
+    legtest::LegPlayer player(host, leg);
+    ASSERT_NO_FATAL_FAILURE(player.playToTheLotion());
+    EXPECT_FALSE(leg->lotionTool->isTouchEnabled()) << "still locked";
 
-    tap(legtest::worldCentre(leg->lotionTool));
+    // Above the second shower's box, though its touch is off by now anyway.
+    const engine::Rect lotion = leg->lotionTool->getBoundingBox();
+    const engine::Rect shower = leg->secondShowerTool->getBoundingBox();
+    const Vec2 onLotion(lotion.getMidX(),
+                        0.5f * (std::max(shower.getMaxY(), lotion.getMinY()) + lotion.getMaxY()));
+    ASSERT_FALSE(shower.containsPoint(onLotion));
+    tap(onLotion);
     ASSERT_NE(find<UI_GoToUnlockToolTipLayer>(), nullptr);
     host.step(20);
     tapButton("unlock/gf1.png");
@@ -73,10 +74,8 @@ TEST_F(LegRoad, FromTheTitleThroughTheLegTreatmentToTheMapWithStageTwoOpen) {
     EXPECT_EQ(leg->lotionTool->getChildByTag(2050), nullptr);
     EXPECT_EQ(find<UI_GoToUnlockToolTipLayer>(), nullptr);
 
-    leg->toolFinished[GR_LegScene::kLotionStep] = true;
-    leg->afterToolMoveToTarget(leg->lotionTool);
-    host.step();
-    EXPECT_NE(find<UI_CheerfulBalloon>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(player.lotionBothSpots());
+    ASSERT_TRUE(host.stepUntil([this] { return find<UI_CheerfulBalloon>() != nullptr; }, 300));
     ASSERT_TRUE(host.stepUntil([this] { return find<GR_DisplayScene>() != nullptr; }, 120));
     host.store()->reloadFromDisk();
     EXPECT_TRUE(host.store()->getBoolForKey("LEVEL_1_PASSED_1", false));

@@ -22,14 +22,7 @@ using testsupport::TestMiniGame;
 // the salon's lock tips through the salon pre-game screen to the opened stage and tool.
 namespace {
 
-class PracticeRoad : public roadtest::RoadTest {
-protected:
-    TestMiniGame* startShownGame() {
-        tap(roadtest::worldCentre(host.findByPicture(minigametest::common("start.png")).at(0)));
-        host.stepUntil([this] { return host.findFirst<TestMiniGame>() != nullptr; }, 40);
-        return host.findFirst<TestMiniGame>();
-    }
-};
+class PracticeRoad : public roadtest::RoadTest {};
 
 TEST_F(PracticeRoad, FromTheTitleIntoTheHubTwoRunsOfAGameAndBack) {
     TestMiniGame::installUnder(7);
@@ -54,7 +47,7 @@ TEST_F(PracticeRoad, FromTheTitleIntoTheHubTwoRunsOfAGameAndBack) {
         tap(roadtest::worldCentre(hub.cell(7)));
         ASSERT_NE(host.findFirst<MiniGameReminder>(), nullptr);
         EXPECT_FALSE(host.findByPicture(minigametest::common("name7.png")).empty());
-        TestMiniGame* game = startShownGame();
+        TestMiniGame* game = minigametest::startShownGame(host);
         ASSERT_NE(game, nullptr);
         ASSERT_EQ(host.sceneStack().size(), 3u);
         EXPECT_EQ(host.sceneStack().at(0), title);
@@ -77,11 +70,6 @@ TEST_F(PracticeRoad, FromTheTitleIntoTheHubTwoRunsOfAGameAndBack) {
 
 class SalonRoadToMiniGames : public minigametest::MiniGameTest {
 protected:
-    TestMiniGame* startShownGame() {
-        tap(startButton());
-        host.stepUntil([this] { return host.findFirst<TestMiniGame>() != nullptr; }, 40);
-        return host.findFirst<TestMiniGame>();
-    }
     void end(TestMiniGame* game, bool won) {
         host.director()->queueInputEvent([game, won] { game->endSalon(won); });
         host.step();
@@ -96,7 +84,7 @@ TEST_F(SalonRoadToMiniGames, AWonStageGameOpensTheStageAndTheToolTipTakesALossTh
     ASSERT_NE(host.findFirst<MiniGameReminder>(), nullptr);
     EXPECT_EQ(minigametest::digitsOf(host.findFirst<MiniGameImageLabelSprite>()), "1500");
     host.step(40);
-    TestMiniGame* game = startShownGame();
+    TestMiniGame* game = minigametest::startShownGame(host);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->seenGameId(), 2);
     EXPECT_FALSE(game->seenPractice());
@@ -117,7 +105,7 @@ TEST_F(SalonRoadToMiniGames, AWonStageGameOpensTheStageAndTheToolTipTakesALossTh
     tapAtTime(0.3, mainButton("unlock/gf1.png"));
     EXPECT_FALSE(host.findByPicture("MiniGameTip/ui_dhnr4_2.png").empty());
     host.step(40);
-    game = startShownGame();
+    game = minigametest::startShownGame(host);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->seenTarget(), 500);
     EXPECT_FALSE(game->seenPractice());
@@ -130,7 +118,7 @@ TEST_F(SalonRoadToMiniGames, AWonStageGameOpensTheStageAndTheToolTipTakesALossTh
     startClock();
     tapAtTime(0.1, mainButton("unlock/gf1.png"));
     host.step(40);
-    game = startShownGame();
+    game = minigametest::startShownGame(host);
     ASSERT_NE(game, nullptr);
     end(game, true);
     host.step(salontest::framesFor(2.0));

@@ -17,6 +17,7 @@ constexpr int kDefaultPointsPerTap = 10;
 
 int pointsPerTapSetting = kDefaultPointsPerTap;
 int playFramesSetting = 0;
+int liveGames = 0;
 
 }  // namespace
 
@@ -80,6 +81,18 @@ void TestMiniGame::resetSettings() {
 
 TestMiniGame* TestMiniGame::create() {
     return engine::createAutoreleased<TestMiniGame>();
+}
+
+int TestMiniGame::liveCount() {
+    return liveGames;
+}
+
+TestMiniGame::TestMiniGame() {
+    ++liveGames;
+}
+
+TestMiniGame::~TestMiniGame() {
+    --liveGames;
 }
 
 bool TestMiniGame::init() {

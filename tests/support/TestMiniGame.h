@@ -39,6 +39,9 @@ public:
     static void resetSettings();
 
     static TestMiniGame* create();
+    // Test games that exist now.
+    static int liveCount();
+    ~TestMiniGame() override;
     bool init() override;
     void update(float dt) override;
     void goStart() override;
@@ -62,7 +65,7 @@ public:
     std::string getDescription() const override;
 
 protected:
-    TestMiniGame() = default;
+    TestMiniGame();
     template <typename T, typename Initialise>
     friend T* engine::createAutoreleasedWith(Initialise&&);
 

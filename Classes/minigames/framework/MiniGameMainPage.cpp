@@ -6,7 +6,6 @@
 #include "core/GameDataService.h"
 #include "core/SalonApp.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ParticleSystem.h"
@@ -15,13 +14,11 @@
 #include "engine/ui/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGameReminder.h"
 #include "minigames/framework/MiniGameScrollView.h"
 #include "minigames/framework/MiniGameSharedService.h"
 #include "minigames/framework/MiniGameUtil.h"
-#include "platform/KMAD.h"
 
 int globle_GameId = -1;
 bool isMiniGamePractice = true;
@@ -33,8 +30,6 @@ const int needLevel[kMiniGameCount] = {1, 3, 5, 6, 7, 8, 9, 10, 0};
 
 namespace {
 
-constexpr int kPageZOrder = 1;
-constexpr int kTopBarZOrder = 4;
 constexpr int kBarZOrder = 5;
 constexpr int kFlyingCoinZOrder = 30;
 constexpr int kSparkleZOrder = 200;
@@ -55,21 +50,13 @@ std::string common(const std::string& file) {
 }  // namespace
 
 engine::Scene* MiniGameMainPage::scene(int, bool keepPropInfo) {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(common("bg.png").c_str()))
-        scene->addChild(background, 0);
     if (!keepPropInfo)
         MiniGameSharedService::getGameInstance()->setPropInfoNode(nullptr);
-    MiniGameMainPage* page = create();
-    if (!page) {
-        engine::log("MiniGameMainPage: the hub page could not be made; no hub");
-        return nullptr;
-    }
-    page->cellCount = kMiniGameCount;
-    scene->addChild(page, kPageZOrder);
-    scene->addChild(page->topBarLayer, kTopBarZOrder);
-    page->releaseTopBar();
-    return scene;
+    return sceneWith(common("bg.png"), create(), "MiniGameMainPage: the hub page could not be made; no hub");
+}
+
+void MiniGameMainPage::layOutInScene() {
+    cellCount = kMiniGameCount;
 }
 
 MiniGameMainPage* MiniGameMainPage::create() {
@@ -81,25 +68,9 @@ MiniGameMainPage::MiniGameMainPage()
     isMiniGamePractice = true;
 }
 
-MiniGameMainPage::~MiniGameMainPage() {
-    releaseTopBar();
-}
-
-void MiniGameMainPage::releaseTopBar() {
-    if (holdsTopBar)
-        topBarLayer->release();
-    holdsTopBar = false;
-}
-
 bool MiniGameMainPage::init() {
-    KMAD::showAD(false);
-    if (!MiniGameBaseLayer::init())
+    if (!initScreen())
         return false;
-    designSize = kMiniGameSizeDevice;
-    topBarLayer = engine::Layer::create();
-    topBarLayer->retain();
-    holdsTopBar = true;
-    MiniGameUtil::scaleLayerToMiddleTop(topBarLayer, designSize);
     layOutTopBar();
     setSwallowsTouches(false);
     setTouchEnabled(true);

@@ -3,7 +3,7 @@
 #include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "minigames/framework/MiniGameBaseLayer.h"
+#include "minigames/framework/MiniGameScreen.h"
 #include "minigames/framework/MiniGameScrollViewDelegate.h"
 
 namespace engine {
@@ -40,13 +40,11 @@ constexpr int kMiniGameCount = 9;
 // A cell chooses its game and pushes the pre-game screen; close pops the hub 0.6 s later. The
 // hub is always practice. The grid is built on the page's first update and goes to the running
 // scene (the hub's own) at z 1, between the page and the top bar at z 4.
-// Ownership: the page holds its top bar until scene() has put it into the scene.
-class MiniGameMainPage : public MiniGameBaseLayer, private MiniGameScrollViewDelegate {
+class MiniGameMainPage : public MiniGameScreen, private MiniGameScrollViewDelegate {
 public:
     // A new autoreleased hub scene; the int is ignored, a false bool clears the prize record.
     static engine::Scene* scene(int opener, bool keepPropInfo);
     static MiniGameMainPage* create();
-    ~MiniGameMainPage() override;
     bool init() override;
     void update(float dt) override;
 
@@ -62,7 +60,6 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
 
-    engine::Layer* getTopBarLayer() const { return topBarLayer; }
     bool isGridShown() const { return gridShown; }
     bool isPageReady() const { return isReady; }
     const engine::Vec2& getCoinAim() const { return coinAim; }
@@ -75,6 +72,7 @@ protected:
     friend T* engine::createAutoreleasedWith(Initialise&&);
 
 private:
+    void layOutInScene() override;
     int numberOfCellInScrollView(MiniGameScrollView* view) override;
     int numberOfCellInARow(MiniGameScrollView* view) override;
     engine::Size sizeOfCellInScrollView(MiniGameScrollView* view) override;
@@ -83,13 +81,9 @@ private:
     void layOutTopBar();
     void addCoinCounter(engine::Sprite* bar);
     void addCloseButton(engine::Sprite* bar);
-    void releaseTopBar();
     void endCoinFlyIn();
     static int coinStepFor(int coins);
 
-    engine::Size designSize;
-    engine::Layer* topBarLayer = nullptr;
-    bool holdsTopBar = false;
     int cellCount = 0;
     bool gridShown = false;
     int shownCoins = 0;

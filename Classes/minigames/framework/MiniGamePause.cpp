@@ -3,13 +3,11 @@
 #include <string>
 
 #include "core/SalonApp.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layer.h"
 #include "engine/ui/MenuItemImage.h"
-#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameRegistry.h"
 #include "minigames/framework/MiniGameUtil.h"
@@ -17,8 +15,6 @@
 
 namespace {
 
-constexpr int kPageZOrder = 1;
-constexpr int kTopBarZOrder = 4;
 constexpr int kBarZOrder = 5;
 constexpr int kPanelZOrder = 5;
 constexpr float kCloseDelay = 0.5f;
@@ -31,18 +27,8 @@ std::string common(const std::string& file) {
 }  // namespace
 
 engine::Scene* MiniGamePause::scene() {
-    MiniGamePause* page = create();
-    if (!page) {
-        engine::log("MiniGamePause: the pause page could not be made; no pause");
-        return nullptr;
-    }
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(common("gamebg.png").c_str()))
-        scene->addChild(background, 0);
-    scene->addChild(page, kPageZOrder);
-    scene->addChild(page->topBarLayer, kTopBarZOrder);
-    page->releaseTopBar();
-    return scene;
+    return sceneWith(common("gamebg.png"), create(),
+                     "MiniGamePause: the pause page could not be made; no pause");
 }
 
 MiniGamePause* MiniGamePause::create() {
@@ -51,25 +37,9 @@ MiniGamePause* MiniGamePause::create() {
 
 MiniGamePause::MiniGamePause() : gameId(globle_GameId) {}
 
-MiniGamePause::~MiniGamePause() {
-    releaseTopBar();
-}
-
-void MiniGamePause::releaseTopBar() {
-    if (holdsTopBar)
-        topBarLayer->release();
-    holdsTopBar = false;
-}
-
 bool MiniGamePause::init() {
-    KMAD::showAD(false);
-    if (!MiniGameBaseLayer::init())
+    if (!initScreen())
         return false;
-    designSize = kMiniGameSizeDevice;
-    topBarLayer = engine::Layer::create();
-    topBarLayer->retain();
-    holdsTopBar = true;
-    MiniGameUtil::scaleLayerToMiddleTop(topBarLayer, designSize);
     layOutTopBar();
     layOutPanel();
     scheduleUpdate();

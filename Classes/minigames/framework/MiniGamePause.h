@@ -2,7 +2,7 @@
 
 #include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
-#include "minigames/framework/MiniGameBaseLayer.h"
+#include "minigames/framework/MiniGameScreen.h"
 
 namespace engine {
 class Layer;
@@ -14,13 +14,10 @@ class Scene;
 // salon mode). The paused game stands still underneath.
 //
 //   engine::Director::getInstance()->pushScene(MiniGamePause::scene());
-//
-// Ownership: the page holds its top bar until scene() has put it into the scene.
-class MiniGamePause : public MiniGameBaseLayer {
+class MiniGamePause : public MiniGameScreen {
 public:
     static engine::Scene* scene();
     static MiniGamePause* create();
-    ~MiniGamePause() override;
     bool init() override;
     void update(float dt) override;
 
@@ -30,7 +27,6 @@ public:
     void Quit(engine::Ref* sender);
 
     int getGameId() const { return gameId; }
-    engine::Layer* getTopBarLayer() const { return topBarLayer; }
 
     std::string getDescription() const override;
 
@@ -42,10 +38,6 @@ protected:
 private:
     void layOutTopBar();
     void layOutPanel();
-    void releaseTopBar();
 
-    engine::Size designSize;
-    engine::Layer* topBarLayer = nullptr;
-    bool holdsTopBar = false;
     int gameId;
 };

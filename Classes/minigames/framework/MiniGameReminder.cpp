@@ -8,7 +8,6 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
@@ -16,17 +15,13 @@
 #include "engine/ui/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
-#include "minigames/framework/MiniGameBgLayer.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameRegistry.h"
 #include "minigames/framework/MiniGameUtil.h"
-#include "platform/KMAD.h"
 
 namespace {
 
-constexpr int kScreenZOrder = 1;
-constexpr int kTopBarZOrder = 4;
 constexpr int kBarZOrder = 5;
 constexpr float kPracticeBoardHeight = 0.45f;
 constexpr float kInstructionScale = 0.9f;
@@ -64,45 +59,21 @@ const char* bubbleTextFor(UnlockStateOnPlayMiniGames purpose) {
 }  // namespace
 
 engine::Scene* MiniGameReminder::scene(int) {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(common("tsbg.png").c_str()))
-        scene->addChild(background, 0);
-    MiniGameReminder* screen = create();
-    if (!screen) {
-        engine::log("MiniGameReminder: the pre-game screen could not be made");
-        return nullptr;
-    }
-    scene->addChild(screen, kScreenZOrder);
-    screen->gameId = globle_GameId;
-    screen->initReminderLayer();
-    scene->addChild(screen->topBarLayer, kTopBarZOrder);
-    screen->releaseTopBar();
-    return scene;
+    return sceneWith(common("tsbg.png"), create(), "MiniGameReminder: the pre-game screen could not be made");
+}
+
+void MiniGameReminder::layOutInScene() {
+    gameId = globle_GameId;
+    initReminderLayer();
 }
 
 MiniGameReminder* MiniGameReminder::create() {
     return engine::createAutoreleased<MiniGameReminder>();
 }
 
-MiniGameReminder::~MiniGameReminder() {
-    releaseTopBar();
-}
-
-void MiniGameReminder::releaseTopBar() {
-    if (holdsTopBar)
-        topBarLayer->release();
-    holdsTopBar = false;
-}
-
 bool MiniGameReminder::init() {
-    KMAD::showAD(false);
-    if (!MiniGameBaseLayer::init())
+    if (!initScreen())
         return false;
-    designSize = kMiniGameSizeDevice;
-    topBarLayer = engine::Layer::create();
-    topBarLayer->retain();
-    holdsTopBar = true;
-    MiniGameUtil::scaleLayerToMiddleTop(topBarLayer, designSize);
     scheduleUpdate();
     return true;
 }

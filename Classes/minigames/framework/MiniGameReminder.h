@@ -2,7 +2,7 @@
 
 #include "engine/base/RefFactory.h"
 #include "engine/base/Size.h"
-#include "minigames/framework/MiniGameBaseLayer.h"
+#include "minigames/framework/MiniGameScreen.h"
 
 namespace engine {
 class Layer;
@@ -21,13 +21,11 @@ class Sprite;
 //
 // Start replaces the screen by the game 0.5 s later, built through MiniGameRegistry; when no
 // game can be built the screen pops back instead, since it has no other way out.
-// Ownership: the screen holds its top bar until scene() has put it into the scene.
-class MiniGameReminder : public MiniGameBaseLayer {
+class MiniGameReminder : public MiniGameScreen {
 public:
     // A new autoreleased scene; the argument is ignored, the game comes from globle_GameId.
     static engine::Scene* scene(int gameId);
     static MiniGameReminder* create();
-    ~MiniGameReminder() override;
     bool init() override;
     void update(float dt) override;
 
@@ -35,7 +33,6 @@ public:
     void closeReminder(engine::Ref* sender);
     void closeScene(float dt);
 
-    engine::Layer* getTopBarLayer() const { return topBarLayer; }
     int getGameId() const { return gameId; }
 
     std::string getDescription() const override;
@@ -46,14 +43,11 @@ protected:
     friend T* engine::createAutoreleasedWith(Initialise&&);
 
 private:
+    void layOutInScene() override;
     float addBar();
     void addBoard(bool hanging, float barHeight);
     void addCustomer();
     void addBubble(engine::Sprite* portrait);
-    void releaseTopBar();
 
-    engine::Size designSize;
-    engine::Layer* topBarLayer = nullptr;
-    bool holdsTopBar = false;
     int gameId = -1;
 };

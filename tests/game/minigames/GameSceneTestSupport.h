@@ -61,10 +61,11 @@ protected:
         ASSERT_GE(frame, host.frame() + 1);
         host.step(static_cast<int>(frame - 1 - host.frame()));
     }
-    // A tap released in frame `frame`'s input phase; that frame is run.
-    void tapInFrame(uint64_t frame, const engine::Vec2& point) {
+    // A tap on the button showing `picture`, where it stands then, released in frame `frame`'s
+    // input phase; that frame is run.
+    void tapButtonInFrame(uint64_t frame, const std::string& picture) {
         stepTo(frame);
-        tap(point);
+        tap(buttonCentre(picture));
     }
 
     // The image button whose normal picture is the shared folder's `picture`; null without one.

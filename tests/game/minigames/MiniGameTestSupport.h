@@ -15,6 +15,7 @@
 #include "minigames/framework/MiniGameScrollView.h"
 #include "minigames/framework/MiniGameUtil.h"
 #include "support/NodeFinder.h"
+#include "support/TestHost.h"
 #include "support/TestMiniGame.h"
 
 // Helpers shared by the mini-game framework's tests; header-only, so each program carries its
@@ -41,6 +42,15 @@ inline std::string digitsOf(const engine::Node* label) {
         digits += name.substr(name.size() - 5, 1);
     }
     return digits;
+}
+
+// Taps the start of the pre-game screen on top and runs until the test game has entered (null
+// when it never does).
+inline testsupport::TestMiniGame* startShownGame(testsupport::TestHost& host) {
+    host.input().tap(centreOf(host.findByPicture(common("start.png")).at(0)));
+    host.step();
+    host.stepUntil([&host] { return host.findFirst<testsupport::TestMiniGame>() != nullptr; }, 40);
+    return host.findFirst<testsupport::TestMiniGame>();
 }
 
 // The grid of a hub scene, its cells by game id, and the hub's close button.

@@ -104,10 +104,14 @@ TEST_F(LegJvm, AsksForTheBannerAtSetUpAndAtEveryEntryAndTakesTouchesOnce) {
 TEST_F(LegJvm, AWonMiniGameOpensTheLotionWhichWaitsForTheSecondShower) {
     openLeg();
     reachSecondShower();
-    const std::size_t effectsBefore = effectCount();
+    // A mask patch still to rinse keeps the second shower's step open when it is dropped.
+    leg->maskPatch1 = GR_Element::spriteWithFileName("leg_tool_jm_1.png");
+    leg->legBody->addChild(leg->maskPatch1);
 
     tap(legtest::worldCentre(leg->lotionTool) - Vec2(0, 20));
     EXPECT_TRUE(tips().empty()) << "the shower takes the touch";
+    host.step(framesFor(0.2));
+    const std::size_t effectsBefore = effectCount();
     tap(lotionBesideTheShower());
     ASSERT_EQ(tips().size(), 1u);
     EXPECT_EQ(tips()[0]->getParent(), host.runningScene());
