@@ -11,22 +11,22 @@
 #include "minigames/games/BirdFlyElement.h"
 #include "minigames/games/BirdFlyGameLayer.h"
 
-namespace {
+namespace {}  // namespace
 
-const MiniGameRow kBirdFlyRow{2,
-                              MiniGameUtil::getBirdFlyPath("beijing.png"),
-                              -2,
-                              0,
-                              true,
-                              20,
-                              MiniGameRow::kNoSecondsAtOnce,
-                              MiniGameStartGate::kTapGateInSceneNode,
-                              "GAME_SIX_HIGHSCORE"};
-
-}  // namespace
+MiniGameRow MiniGameBirdFlyScene::gameRow() {
+    return {2,
+            MiniGameUtil::getBirdFlyPath("beijing.png"),
+            -2,
+            0,
+            true,
+            20,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kTapGateInSceneNode,
+            "GAME_SIX_HIGHSCORE"};
+}
 
 engine::Scene* MiniGameBirdFlyScene::scene() {
-    return assembleScene(kBirdFlyRow, create());
+    return assembleScene(gameRow(), create());
 }
 
 MiniGameBirdFlyScene* MiniGameBirdFlyScene::create() {

@@ -24,6 +24,8 @@ class MiniGameBirdFlyScene : public MiniGameContract {
 public:
     static constexpr int kStartFrames = 1200;
 
+    // The game's entry of the game table.
+    static MiniGameRow gameRow();
     static engine::Scene* scene();
     static MiniGameBirdFlyScene* create();
     bool init() override;

@@ -20,16 +20,6 @@
 
 namespace {
 
-const MiniGameRow kBreakOutRow{4,
-                               MiniGameUtil::getBreakOutPath("bj.png"),
-                               -2,
-                               0,
-                               false,
-                               60,
-                               MiniGameRow::kNoSecondsAtOnce,
-                               MiniGameStartGate::kNone,
-                               "GAME_HITBRICK_HIGHSCORE"};
-
 // The three walls, row 0 at the top: a non-zero brick cell holds a brick, the colour cell its
 // colour class 1..5.
 const int brick0[13][12] = {
@@ -104,8 +94,20 @@ const int kLayoutRows[MiniGameBreakOutScene::kLayouts] = {13, 15, 16};
 
 }  // namespace
 
+MiniGameRow MiniGameBreakOutScene::gameRow() {
+    return {4,
+            MiniGameUtil::getBreakOutPath("bj.png"),
+            -2,
+            0,
+            false,
+            60,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kNone,
+            "GAME_HITBRICK_HIGHSCORE"};
+}
+
 engine::Scene* MiniGameBreakOutScene::scene() {
-    return assembleScene(kBreakOutRow, create());
+    return assembleScene(gameRow(), create());
 }
 
 MiniGameBreakOutScene* MiniGameBreakOutScene::create() {

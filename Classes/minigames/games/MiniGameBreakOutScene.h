@@ -30,6 +30,8 @@ public:
     static constexpr int kFirstBallTag = 10;
     static constexpr int kRocketTag = 100;
 
+    // The game's entry of the game table.
+    static MiniGameRow gameRow();
     static engine::Scene* scene();
     static MiniGameBreakOutScene* create();
     bool init() override;

@@ -18,16 +18,6 @@ int MiniGameCardMemoryLayer::score = MiniGameCardMemoryLayer::kStartScore;
 
 namespace {
 
-const MiniGameRow kCardMemoryRow{7,
-                                 MiniGameUtil::getUICommonPath("gamebg.png"),
-                                 0,
-                                 1,
-                                 false,
-                                 0,
-                                 MiniGameRow::kNoSecondsAtOnce,
-                                 MiniGameStartGate::kCountDown,
-                                 "GAME_TWO_HIGHSCORE"};
-
 // Each pair type owns two pictures; a deal shows one of them.
 const int kFirstPictures[MiniGameCardMemoryLayer::kPairTypes] = {0, 2, 4, 6, 8, 10, 12, 14, 16};
 const int kSecondPictures[MiniGameCardMemoryLayer::kPairTypes] = {1, 3, 5, 7, 9, 11, 13, 15, 17};
@@ -45,8 +35,20 @@ CarTpye* recordAt(const engine::Array* records, int index) {
 
 }  // namespace
 
+MiniGameRow MiniGameCardMemoryLayer::gameRow() {
+    return {7,
+            MiniGameUtil::getUICommonPath("gamebg.png"),
+            0,
+            1,
+            false,
+            0,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kCountDown,
+            "GAME_TWO_HIGHSCORE"};
+}
+
 engine::Scene* MiniGameCardMemoryLayer::scene() {
-    return assembleScene(kCardMemoryRow, create());
+    return assembleScene(gameRow(), create());
 }
 
 MiniGameCardMemoryLayer* MiniGameCardMemoryLayer::create() {

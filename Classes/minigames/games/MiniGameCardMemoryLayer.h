@@ -34,6 +34,8 @@ public:
 
     static int score;
 
+    // The game's entry of the game table.
+    static MiniGameRow gameRow();
     static engine::Scene* scene();
     static MiniGameCardMemoryLayer* create();
     ~MiniGameCardMemoryLayer() override;

@@ -25,16 +25,6 @@
 
 namespace {
 
-const MiniGameRow kFishingRow{5,
-                              "",
-                              0,
-                              0,
-                              true,
-                              45,
-                              MiniGameRow::kNoSecondsAtOnce,
-                              MiniGameStartGate::kCountDown,
-                              "GAME_FISHING_HIGHSCORE"};
-
 constexpr int kFish = 5;
 constexpr float kSwingLimit = 60;
 constexpr float kDegreesToRadians = 0.0174533f;
@@ -47,8 +37,20 @@ std::string path(const std::string& file) {
 
 }  // namespace
 
+MiniGameRow MiniGameFishingScene::gameRow() {
+    return {5,
+            "",
+            0,
+            0,
+            true,
+            45,
+            MiniGameRow::kNoSecondsAtOnce,
+            MiniGameStartGate::kCountDown,
+            "GAME_FISHING_HIGHSCORE"};
+}
+
 engine::Scene* MiniGameFishingScene::scene() {
-    return assembleScene(kFishingRow, create());
+    return assembleScene(gameRow(), create());
 }
 
 MiniGameFishingScene* MiniGameFishingScene::create() {

@@ -29,6 +29,8 @@ public:
     static constexpr int kCasting = 2;
     static constexpr int kReeling = 3;
 
+    // The game's entry of the game table.
+    static MiniGameRow gameRow();
     static engine::Scene* scene();
     static MiniGameFishingScene* create();
     void update(float dt) override;
