@@ -334,20 +334,21 @@ void MiniGameFishingScene::_playSoundLagan(float) {
     reelSoundId = static_cast<int>(MiniGameEffects::playSound(kReelSound));
 }
 
+void MiniGameFishingScene::stopReelEffect() {
+    if (reelSoundId < 0)
+        return;
+    engine::AudioEngine::getInstance()->stopEffect(static_cast<unsigned int>(reelSoundId));
+    reelSoundId = -1;
+}
+
 void MiniGameFishingScene::playSoundLagan() {
-    if (reelSoundId >= 0) {
-        engine::AudioEngine::getInstance()->stopEffect(static_cast<unsigned int>(reelSoundId));
-        reelSoundId = -1;
-    }
+    stopReelEffect();
     _playSoundLagan(kReelSoundSeconds);
     schedule(timer_selector(MiniGameFishingScene::_playSoundLagan), kReelSoundSeconds);
 }
 
 void MiniGameFishingScene::stopSoundLagan() {
-    if (reelSoundId >= 0) {
-        engine::AudioEngine::getInstance()->stopEffect(static_cast<unsigned int>(reelSoundId));
-        reelSoundId = -1;
-    }
+    stopReelEffect();
     unschedule(timer_selector(MiniGameFishingScene::_playSoundLagan));
 }
 

@@ -94,6 +94,7 @@ private:
     void setLineLength(float length);
     void placeHook();
     bool hookOutside() const;
+    void stopReelEffect();
 
     bool highRetina = false;
     int pixelScale = 1;

@@ -132,6 +132,17 @@ TEST_F(Fishing, TheHookSwingsADegreeAFrameAndACastReelsBackKeepingItsLength) {
     EXPECT_FLOAT_EQ(game->getLineLength(), kept);
 }
 
+TEST_F(Fishing, ATapOnThePauseButtonNeverCasts) {
+    startPlaying();
+    tap(minigametest::centreOf(bar()->getPauseButton()));
+    ASSERT_NE(host.findFirst<MiniGamePause>(), nullptr);
+    EXPECT_LT(game->getHookState(), MiniGameFishingScene::kCasting);
+    tap(buttonCentre("x1.png"));
+    ASSERT_TRUE(host.stepUntil([&] { return host.findFirst<MiniGamePause>() == nullptr; }, 60));
+    host.step();
+    EXPECT_LT(game->getHookState(), MiniGameFishingScene::kCasting);
+}
+
 TEST_F(Fishing, ABigFishReelsAtHalfSpeedWithItsSoundAndScoresFiveInTheBoat) {
     startPlaying(15, 8, 6, {7, true, 100});
     FishTag* fish = firstFish();
