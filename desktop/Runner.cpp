@@ -9,6 +9,8 @@
 #include "DesktopInput.h"
 #include "FrameClock.h"
 #include "ScriptPlayer.h"
+#include "TrialScenes.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -161,6 +163,19 @@ bool Runner::launch() {
         say("the application did not finish launching");
         return false;
     }
+    return openTrialScene();
+}
+
+// Replaced before the first frame, the title is cleaned up unseen.
+bool Runner::openTrialScene() const {
+    if (options_.scene.empty())
+        return true;
+    engine::Scene* scene = TrialScenes::create(options_.scene);
+    if (!scene) {
+        say("the trial scene " + options_.scene + " could not be made");
+        return false;
+    }
+    director()->replaceScene(scene);
     return true;
 }
 
@@ -258,4 +273,6 @@ void Runner::shutDown() {
         renderer_.reset();
     }
     java_.stop();
+    // What a launch autoreleased is let go even when no frame ran to drain it.
+    engine::AutoreleasePool::instance().drain();
 }

@@ -48,6 +48,7 @@ private:
     bool openRenderer();
     void openAudio() const;
     bool launch();
+    bool openTrialScene() const;
     void pointRemoteConfiguration() const;
     bool runFrames();
     void pollWindow();

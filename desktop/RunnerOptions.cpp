@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "TrialScenes.h"
+
 namespace {
 
 const std::map<std::string, bool RunnerOptions::*> kFlags = {
@@ -12,10 +14,15 @@ const std::map<std::string, bool RunnerOptions::*> kFlags = {
 };
 
 const std::map<std::string, std::string RunnerOptions::*> kTexts = {
-    {"--assets", &RunnerOptions::assets},          {"--writable", &RunnerOptions::writable},
-    {"--screenshot", &RunnerOptions::screenshot},  {"--events", &RunnerOptions::events},
-    {"--dump-scene", &RunnerOptions::dumpScene},   {"--java-log", &RunnerOptions::javaLog},
-    {"--config-base", &RunnerOptions::configBase}, {"--promo-base", &RunnerOptions::promoBase},
+    {"--assets", &RunnerOptions::assets},
+    {"--writable", &RunnerOptions::writable},
+    {"--screenshot", &RunnerOptions::screenshot},
+    {"--events", &RunnerOptions::events},
+    {"--dump-scene", &RunnerOptions::dumpScene},
+    {"--java-log", &RunnerOptions::javaLog},
+    {"--config-base", &RunnerOptions::configBase},
+    {"--promo-base", &RunnerOptions::promoBase},
+    {"--scene", &RunnerOptions::scene},
 };
 
 bool isValued(const std::string& name) {
@@ -90,6 +97,10 @@ bool RunnerOptions::applyValue(const std::string& name, const std::string& value
         error = name + " needs a non-empty value";
         return false;
     }
+    if (name == "--scene" && !TrialScenes::has(value)) {
+        error = "--scene names no trial scene: '" + value + "' (one of " + TrialScenes::names() + ")";
+        return false;
+    }
     this->*kTexts.at(name) = value;
     return true;
 }
@@ -126,8 +137,7 @@ std::string RunnerOptions::usage() {
            "                      not end the run\n"
            "  --config-base URL   where the remote configuration documents are fetched from\n"
            "  --promo-base URL    where the promotion lists are fetched from\n"
-           "  --config-base URL   where the remote configuration documents are fetched from\n"
-           "  --promo-base URL    where the promotion lists are fetched from\n"
+           "  --scene NAME        open a developer trial scene (its class name) in place of the title\n"
            "  --help              this text\n"
            "In a window: the mouse is a finger, Esc or Backspace the back key, the arrow keys\n"
            "tilt, Space shakes and F12 saves a screenshot in the current folder.\n";

@@ -38,6 +38,8 @@ public:
     std::string javaLog;
     std::string configBase;
     std::string promoBase;
+    // A trial scene to open in place of the title, by class name.
+    std::string scene;
 
 private:
     bool applyValue(const std::string& name, const std::string& value, std::string& error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <utility>
 
 namespace engine {
@@ -14,6 +15,10 @@ namespace engine {
 //       return engine::createAutoreleasedWith<Hint>([&](Hint& hint) { return hint.initWithFile(file); });
 //   }
 //
+//   Trial* Trial::create() {
+//       return engine::createAutoreleasedNoThrow<Trial>();      // null also when memory runs out
+//   }
+//
 // Ownership: the result is autoreleased (the caller retains or adds it to keep it). When the
 // initialiser answers false the object is deleted at once and the factory returns nullptr.
 // T's default constructor must be reachable from here. Factories keep it protected and
@@ -23,14 +28,27 @@ namespace engine {
 //   friend Created* engine::createAutoreleasedWith(Initialise&& initialise);
 
 template <typename T, typename Initialise>
-T* createAutoreleasedWith(Initialise&& initialise) {
-    T* object = new T();
+T* autoreleasedIfInitialised(T* object, Initialise&& initialise) {
+    if (!object)
+        return nullptr;
     if (!std::forward<Initialise>(initialise)(*object)) {
         delete object;
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+
+template <typename T, typename Initialise>
+T* createAutoreleasedWith(Initialise&& initialise) {
+    return autoreleasedIfInitialised(new T(), std::forward<Initialise>(initialise));
+}
+
+// Allocates with new (std::nothrow) and value-initialises, then init(args...).
+template <typename T, typename... Args>
+T* createAutoreleasedNoThrow(Args&&... args) {
+    return autoreleasedIfInitialised(new (std::nothrow) T(),
+                                     [&](T& object) { return object.init(std::forward<Args>(args)...); });
 }
 
 template <typename T, typename... Args>

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 
@@ -46,6 +49,15 @@ public:
 
     // The box (0, 0, quadSize) of node space under `transform`, in one straight-alpha colour.
     virtual void drawSolidQuad(const Size& quadSize, const AffineTransform& transform, const Color4B& color);
+    // Triangle lists: `positions` are node-space points under `transform`, `indices` take them
+    // three at a time. Textured ones read the texture at `texCoords` (one per position, points in
+    // the texture's content space, y down from its top), tinted; solid ones are one
+    // straight-alpha colour. Nothing is kept after the call.
+    virtual void drawTexturedTriangles(Texture2D* texture, const std::vector<Vec2>& positions,
+                                       const std::vector<Vec2>& texCoords, const std::vector<int>& indices,
+                                       const AffineTransform& transform, const Color4B& tint);
+    virtual void drawSolidTriangles(const std::vector<Vec2>& positions, const std::vector<int>& indices,
+                                    const AffineTransform& transform, const Color4B& color);
     // Window-space rectangles; what is drawn until the matching pop shows only inside the
     // intersection of every rectangle pushed.
     virtual void pushClipRect(const Rect& windowRect);

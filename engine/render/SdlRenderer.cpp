@@ -253,6 +253,60 @@ void SdlRenderer::appendQuad(SDL_Texture* texture, const Rect& box, const Affine
         batchIndices_.push_back(first + index);
 }
 
+void SdlRenderer::drawTexturedTriangles(Texture2D* texture, const std::vector<Vec2>& positions,
+                                        const std::vector<Vec2>& texCoords, const std::vector<int>& indices,
+                                        const AffineTransform& transform, const Color4B& tint) {
+    if (!texture || clippedAway() || texCoords.size() != positions.size())
+        return;
+    const Size& content = texture->getContentSize();
+    if (content.width <= 0 || content.height <= 0)
+        return;
+    SDL_Texture* uploadedTexture = uploaded(texture);
+    if (!uploadedTexture)
+        return;
+    std::vector<Vec2> uv;
+    uv.reserve(texCoords.size());
+    for (const Vec2& point : texCoords)
+        uv.emplace_back(point.x / content.width, point.y / content.height);
+    appendTriangles(uploadedTexture, positions, uv, indices, transform, tint);
+}
+
+void SdlRenderer::drawSolidTriangles(const std::vector<Vec2>& positions, const std::vector<int>& indices,
+                                     const AffineTransform& transform, const Color4B& color) {
+    if (clippedAway())
+        return;
+    appendTriangles(nullptr, positions, {}, indices, transform, color);
+}
+
+void SdlRenderer::appendTriangles(SDL_Texture* texture, const std::vector<Vec2>& positions,
+                                  const std::vector<Vec2>& uv, const std::vector<int>& indices,
+                                  const AffineTransform& transform, const Color4B& color) {
+    const std::size_t count = positions.size();
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= count) {
+            log("engine: a triangle names vertex %d of %zu; the list is not drawn", index, count);
+            return;
+        }
+    }
+    if (!batchVertices_.empty() && texture != batchTexture_)
+        flush();
+    batchTexture_ = texture;
+    const AffineTransform toPixels = mapping_.concat(transform);
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const int index = indices[i + corner];
+            const Vec2 pixel = toPixels.apply(positions[index]);
+            // Two textured triangles that happen to make an upright rectangle would be copied
+            // as one, in the picture's own orientation; a nudge no pixel shows prevents it.
+            const float nudge = texture && corner == 0 ? kUnseenTilt : 0.0f;
+            const SDL_FPoint texel = texture ? SDL_FPoint{uv[index].x, uv[index].y} : SDL_FPoint{0, 0};
+            batchIndices_.push_back(static_cast<int>(batchVertices_.size()));
+            batchVertices_.push_back(SDL_Vertex{SDL_FPoint{pixel.x + nudge, pixel.y + nudge}, tint, texel});
+        }
+    }
+}
+
 void SdlRenderer::setBlendMode(BlendMode mode) {
     if (mode == blendMode_)
         return;

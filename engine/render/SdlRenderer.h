@@ -43,6 +43,11 @@ public:
     void drawTexturedQuad(Texture2D* texture, const Rect& textureRect, const Size& quadSize,
                           const AffineTransform& transform, const Color4B& tint) override;
     void drawSolidQuad(const Size& quadSize, const AffineTransform& transform, const Color4B& color) override;
+    void drawTexturedTriangles(Texture2D* texture, const std::vector<Vec2>& positions,
+                               const std::vector<Vec2>& texCoords, const std::vector<int>& indices,
+                               const AffineTransform& transform, const Color4B& tint) override;
+    void drawSolidTriangles(const std::vector<Vec2>& positions, const std::vector<int>& indices,
+                            const AffineTransform& transform, const Color4B& color) override;
     void pushClipRect(const Rect& windowRect) override;
     void popClipRect() override;
     void setBlendMode(BlendMode mode) override;
@@ -97,6 +102,10 @@ private:
     // `box` (node space) under `transform`; `uv` is unused for solid quads (no texture).
     void appendQuad(SDL_Texture* texture, const Rect& box, const AffineTransform& transform, const UvBox& uv,
                     const Color4B& color);
+    // Each triangle gets vertices of its own; `uv` (0..1) is empty for solid triangles.
+    void appendTriangles(SDL_Texture* texture, const std::vector<Vec2>& positions,
+                         const std::vector<Vec2>& uv, const std::vector<int>& indices,
+                         const AffineTransform& transform, const Color4B& color);
     void flush();
     void applyClip();
     bool clippedAway() const { return !clips_.empty() && clips_.back().empty; }

@@ -12,6 +12,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -86,6 +87,9 @@ std::string SceneDump::describe(const Node* node) {
         " gz=" + number(node->getGlobalZOrder()) + " running=" + (node->isRunning() ? "1" : "0");
     if (auto* sprite = dynamic_cast<const Sprite*>(node))
         line += " picture=\"" + sprite->getTextureName() + "\"";
+    if (auto* timer = dynamic_cast<const ProgressTimer*>(node))
+        line += " picture=\"" + timer->getSprite()->getTextureName() +
+                "\" percentage=" + number(timer->getPercentage());
     const Color3B& color = node->getColor();
     line += " anchor=" + pair(node->getAnchorPoint().x, node->getAnchorPoint().y) + " color=(" +
             std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + ")" +

@@ -10,7 +10,8 @@ class Node;
 // running scene's tree, then the notification node's, one node a line, children indented by
 // two spaces in their stored order. A line holds the demangled class name, tag, position,
 // world position, content size, scale, rotation, visible, opacity, local and global z, the
-// running state, for sprites the picture, then the anchor point, the node's own colour and, for
+// running state, for sprites the picture (for progress timers their sprite's picture and the
+// percentage), then the anchor point, the node's own colour and, for
 // a node with touch listeners, whether each is enabled (one-by-one listeners, then all-at-once
 // ones, each in registration order):
 //   running scene:

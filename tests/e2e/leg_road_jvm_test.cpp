@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <algorithm>
 #include <string>
 
 #include "core/GameSharedService.h"
@@ -59,13 +58,7 @@ TEST_F(LegRoad, FromTheTitleThroughTheLegTreatmentToTheMapWithStageTwoOpen) {
     ASSERT_NO_FATAL_FAILURE(player.playToTheLotion());
     EXPECT_FALSE(leg->lotionTool->isTouchEnabled()) << "still locked";
 
-    // Above the second shower's box, though its touch is off by now anyway.
-    const engine::Rect lotion = leg->lotionTool->getBoundingBox();
-    const engine::Rect shower = leg->secondShowerTool->getBoundingBox();
-    const Vec2 onLotion(lotion.getMidX(),
-                        0.5f * (std::max(shower.getMaxY(), lotion.getMinY()) + lotion.getMaxY()));
-    ASSERT_FALSE(shower.containsPoint(onLotion));
-    tap(onLotion);
+    tap(player.lockedLotionPoint());
     ASSERT_NE(find<UI_GoToUnlockToolTipLayer>(), nullptr);
     host.step(20);
     tapButton("unlock/gf1.png");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RunnerOptions.h"
+#include "TrialScenes.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST(RunnerOptions, ReadsEveryOptionInBothSpellings) {
                  {"--events", "e.txt"},
                  {"--dump-scene", "d.txt"},
                  {"--java-log", "j.log"},
+                 {"--scene", "SpineTestD"},
              }) {
             if (inlineValues) {
                 arguments.push_back(name + "=" + value);
@@ -70,6 +72,7 @@ TEST(RunnerOptions, ReadsEveryOptionInBothSpellings) {
         EXPECT_EQ(options.events, "e.txt");
         EXPECT_EQ(options.dumpScene, "d.txt");
         EXPECT_EQ(options.javaLog, "j.log");
+        EXPECT_EQ(options.scene, "SpineTestD");
     }
 }
 
@@ -83,7 +86,7 @@ TEST(RunnerOptions, ALaterOptionOverridesAnEarlierOne) {
 
 struct BadArguments {
     std::vector<std::string> arguments;
-    const char* expectedError;
+    std::string expectedError;
 };
 
 TEST(RunnerOptions, RefusesBadArgumentsWithOneLineSayingWhy) {
@@ -102,6 +105,8 @@ TEST(RunnerOptions, RefusesBadArgumentsWithOneLineSayingWhy) {
          "--frame wants WIDTHxHEIGHT in pixels (for example 720x1280), not '720X1280'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--events="}, "--events needs a non-empty value"},
+        {{"--scene", "NoSuchScene"},
+         "--scene names no trial scene: 'NoSuchScene' (one of " + TrialScenes::names() + ")"},
     };
     for (const BadArguments& bad : cases) {
         SCOPED_TRACE(bad.expectedError);
@@ -109,6 +114,18 @@ TEST(RunnerOptions, RefusesBadArgumentsWithOneLineSayingWhy) {
         std::string error;
         EXPECT_FALSE(RunnerOptions::parse(bad.arguments, options, error));
         EXPECT_EQ(error, bad.expectedError);
+    }
+}
+
+TEST(RunnerOptions, TheUsageListsEachOptionOnce) {
+    const std::string usage = RunnerOptions::usage();
+    for (const char* option : {"--headless", "--frame ", "--frames", "--assets", "--writable", "--seed",
+                               "--screenshot", "--events", "--dump-scene", "--java-log", "--no-jvm",
+                               "--config-base", "--promo-base", "--scene", "--help"}) {
+        SCOPED_TRACE(option);
+        const auto first = usage.find(std::string("  ") + option);
+        ASSERT_NE(first, std::string::npos);
+        EXPECT_EQ(usage.find(std::string("  ") + option, first + 1), std::string::npos);
     }
 }
 

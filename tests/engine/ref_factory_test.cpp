@@ -23,7 +23,9 @@ TEST(RefFactory, AutoreleasesInitialisedObjectsAndDeletesRefusedOnes) {
         EXPECT_EQ(engine::createAutoreleased<Probe>(false), nullptr);
         EXPECT_EQ(engine::createAutoreleasedWith<Probe>([](Probe& p) { return p.initNamed(""); }), nullptr);
         EXPECT_NE(engine::createAutoreleasedWith<Probe>([](Probe& p) { return p.initNamed("x"); }), nullptr);
-        EXPECT_EQ(engine::Ref::liveCount(), before + 2);  // the refused ones are gone already
+        EXPECT_NE(engine::createAutoreleasedNoThrow<Probe>(true), nullptr);
+        EXPECT_EQ(engine::createAutoreleasedNoThrow<Probe>(false), nullptr);
+        EXPECT_EQ(engine::Ref::liveCount(), before + 3);  // the refused ones are gone already
     }
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(engine::Ref::liveCount(), before);

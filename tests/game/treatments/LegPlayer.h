@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -198,6 +199,16 @@ public:
         ASSERT_NO_FATAL_FAILURE(ointmentBothMarks());
         ASSERT_NO_FATAL_FAILURE(rubBothSpots(leg_->maskTool));
         ASSERT_NO_FATAL_FAILURE(rinseMask());
+    }
+    // A point on the locked lotion above the second shower's box, though that touch is off by
+    // then anyway.
+    engine::Vec2 lockedLotionPoint() const {
+        const engine::Rect lotion = leg_->lotionTool->getBoundingBox();
+        const engine::Rect shower = leg_->secondShowerTool->getBoundingBox();
+        const engine::Vec2 point(lotion.getMidX(),
+                                 0.5f * (std::max(shower.getMaxY(), lotion.getMinY()) + lotion.getMaxY()));
+        EXPECT_FALSE(shower.containsPoint(point));
+        return point;
     }
     // The opened lotion on both spots, each tapped in.
     void lotionBothSpots() {
