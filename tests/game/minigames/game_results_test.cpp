@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const ResultRow& row) {
                << row.storedBefore;
 }
 
-class GameResults : public minigametest::RealGameTest, public ::testing::WithParamInterface<ResultRow> {
+class FourGameResults : public minigametest::RealGameTest, public ::testing::WithParamInterface<ResultRow> {
 protected:
     // Plays game `id` to its end with the row's score; the game over is up.
     void playToEnd(const ResultRow& row) {
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_P(GameResults, TheResultStoresOnlyAHigherScoreAndOpensThePopUpOfTheMode) {
+TEST_P(FourGameResults, TheResultStoresOnlyAHigherScoreAndOpensThePopUpOfTheMode) {
     const ResultRow row = GetParam();
     if (row.storedBefore > 0) {
         host.store()->setIntegerForKey(row.key, row.storedBefore);
@@ -102,7 +102,7 @@ TEST_P(GameResults, TheResultStoresOnlyAHigherScoreAndOpensThePopUpOfTheMode) {
     EXPECT_EQ(host.store()->getIntegerForKey(row.key, 0), row.highScore);
 }
 
-INSTANTIATE_TEST_SUITE_P(FourGames, GameResults,
+INSTANTIATE_TEST_SUITE_P(FourGames, FourGameResults,
                          ::testing::Values(ResultRow{2, "GAME_SIX_HIGHSCORE", true, 0, 40, 0, 40},
                                            ResultRow{2, "GAME_SIX_HIGHSCORE", false, 40, 40, 0, 40},
                                            ResultRow{4, "GAME_HITBRICK_HIGHSCORE", true, 12, 30, 15, 30},
