@@ -8,6 +8,8 @@
 #include "minigames/games/MiniGameFishingScene.h"
 #include "minigames/games/MiniGameJumpLadderScene.h"
 #include "minigames/games/MiniGameJumpScene.h"
+#include "minigames/games/MiniGameSortingScene.h"
+#include "minigames/games/MiniGameWhackBooLayer.h"
 
 void registerMiniGames() {
     MiniGameRegistry::setFactory(1, [] { return MiniGameJumpLadderScene::scene(); });
@@ -17,4 +19,6 @@ void registerMiniGames() {
     MiniGameRegistry::setFactory(5, [] { return MiniGameFishingScene::scene(); });
     MiniGameRegistry::setFactory(6, [] { return MiniGameFindDiffScene::scene(); });
     MiniGameRegistry::setFactory(7, [] { return MiniGameCardMemoryLayer::scene(); });
+    MiniGameRegistry::setFactory(8, [] { return MiniGameSortingScene::scene(); });
+    MiniGameRegistry::setFactory(9, [] { return MiniGameWhackBooLayer::scene(); });
 }

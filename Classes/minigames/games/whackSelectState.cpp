@@ -1,0 +1,5 @@
+#include "minigames/games/whackSelectState.h"
+
+whackSelectState* whackSelectState::create() {
+    return engine::createAutoreleased<whackSelectState>();
+}
