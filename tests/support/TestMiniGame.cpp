@@ -7,7 +7,9 @@
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGameRegistry.h"
 #include "minigames/framework/MiniGameResultLayer.h"
-#include "minigames/framework/MiniGameUtil.h"
+#include "minigames/games/MiniGameBirdFlyScene.h"
+#include "minigames/games/MiniGameBreakOutScene.h"
+#include "minigames/games/MiniGameFishingScene.h"
 
 namespace testsupport {
 
@@ -22,39 +24,15 @@ int liveGames = 0;
 }  // namespace
 
 MiniGameRow TestMiniGame::fishingRow() {
-    return {5,
-            "",
-            0,
-            0,
-            true,
-            45,
-            MiniGameRow::kNoSecondsAtOnce,
-            MiniGameStartGate::kCountDown,
-            "GAME_FISHING_HIGHSCORE"};
+    return MiniGameFishingScene::gameRow();
 }
 
 MiniGameRow TestMiniGame::birdFlyRow() {
-    return {2,
-            MiniGameUtil::getBirdFlyPath("beijing.png"),
-            -2,
-            0,
-            true,
-            20,
-            MiniGameRow::kNoSecondsAtOnce,
-            MiniGameStartGate::kTapGateInSceneNode,
-            "GAME_SIX_HIGHSCORE"};
+    return MiniGameBirdFlyScene::gameRow();
 }
 
 MiniGameRow TestMiniGame::breakOutRow() {
-    return {4,
-            MiniGameUtil::getBreakOutPath("bj.png"),
-            -2,
-            0,
-            false,
-            60,
-            MiniGameRow::kNoSecondsAtOnce,
-            MiniGameStartGate::kNone,
-            "GAME_HITBRICK_HIGHSCORE"};
+    return MiniGameBreakOutScene::gameRow();
 }
 
 void TestMiniGame::installUnder(int gameId, const MiniGameRow& row) {

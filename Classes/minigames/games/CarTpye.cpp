@@ -1,0 +1,10 @@
+#include "minigames/games/CarTpye.h"
+
+CarTpye* CarTpye::create() {
+    return engine::createAutoreleased<CarTpye>();
+}
+
+void CarTpye::reset() {
+    cardPicType = kNoPicture;
+    isDealt = false;
+}
