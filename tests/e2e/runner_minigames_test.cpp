@@ -92,10 +92,10 @@ TEST_P(RunnerMiniGames, AHubCellAndStartShowTheGame) {
     EXPECT_EQ(dump.find(" MiniGameReminder tag="), std::string::npos) << dump;
 }
 
-INSTANTIATE_TEST_SUITE_P(FourGames, RunnerMiniGames,
-                         ::testing::Values(RunnerGame{2, "MiniGameBirdFlyScene"},
-                                           RunnerGame{4, "MiniGameBreakOutScene"},
-                                           RunnerGame{5, "MiniGameFishingScene"},
-                                           RunnerGame{7, "MiniGameCardMemoryLayer"}));
+INSTANTIATE_TEST_SUITE_P(
+    FourGames, RunnerMiniGames,
+    ::testing::Values(RunnerGame{2, "MiniGameBirdFlyScene"}, RunnerGame{4, "MiniGameBreakOutScene"},
+                      RunnerGame{5, "MiniGameFishingScene"}, RunnerGame{7, "MiniGameCardMemoryLayer"}),
+    [](const ::testing::TestParamInfo<RunnerGame>& info) { return std::string(info.param.layer); });
 
 }  // namespace
