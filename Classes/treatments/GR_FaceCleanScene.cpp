@@ -119,17 +119,6 @@ engine::Size sizeOf(const engine::Node* node) {
     return node ? node->getContentSize() : engine::Size();
 }
 
-void retainInto(engine::Array*& array) {
-    array = engine::Array::create();
-    array->retain();
-}
-
-void releaseArray(engine::Array*& array) {
-    if (array)
-        array->release();
-    array = nullptr;
-}
-
 }  // namespace
 
 // ---- Assembly and set-up -----------------------------------------------------------------
@@ -163,7 +152,7 @@ GR_FaceCleanScene::~GR_FaceCleanScene() {
     }
     for (engine::Array** array :
          {&hintArrows, &foamBubbles, &maskPatches, &lipHairs, &rednessMarks, &waterDrops, &creamBlobs})
-        releaseArray(*array);
+        engine::releaseAndClear(*array);
 }
 
 bool GR_FaceCleanScene::init() {
@@ -205,16 +194,14 @@ void GR_FaceCleanScene::createLayers() {
 }
 
 void GR_FaceCleanScene::releaseLayers() {
-    for (engine::Layer** layer : {&toolLayer, &bodyLayer, &miniGameButtonLayer, &topLayer, &uiLayer}) {
-        (*layer)->release();
-        *layer = nullptr;
-    }
+    for (engine::Layer** layer : {&toolLayer, &bodyLayer, &miniGameButtonLayer, &topLayer, &uiLayer})
+        engine::releaseAndClear(*layer);
 }
 
 void GR_FaceCleanScene::createArrays() {
     for (engine::Array** array :
          {&hintArrows, &foamBubbles, &maskPatches, &lipHairs, &rednessMarks, &waterDrops, &creamBlobs})
-        retainInto(*array);
+        *array = engine::retained(engine::Array::create());
 }
 
 void GR_FaceCleanScene::addAdStrip() {

@@ -112,18 +112,6 @@ engine::Animate* frames(std::initializer_list<const char*> pictures, float delay
     return engine::Animate::create(animation);
 }
 
-void createRetainedArray(engine::Array*& array) {
-    array = engine::Array::create();
-    array->retain();
-}
-
-template <typename T>
-void releaseAndClear(T*& ref) {
-    if (ref)
-        ref->release();
-    ref = nullptr;
-}
-
 }  // namespace
 
 // ---- Assembly and set-up -----------------------------------------------------------------
@@ -149,9 +137,9 @@ GR_FootSalonScene* GR_FootSalonScene::create() {
 }
 
 GR_FootSalonScene::~GR_FootSalonScene() {
-    releaseAndClear(currentHint);
+    engine::releaseAndClear(currentHint);
     for (engine::Array** array : {&toolArray, &hintArrows, &foamBubbles, &cutPieces, &hangnails, &waterDrops})
-        releaseAndClear(*array);
+        engine::releaseAndClear(*array);
 }
 
 bool GR_FootSalonScene::init() {
@@ -182,22 +170,18 @@ void GR_FootSalonScene::onEnter() {
     KMAD::showInmobi();
 }
 
-void GR_FootSalonScene::onExit() {
-    TQIAPScene::onExit();
-}
-
 void GR_FootSalonScene::createLayersAndArrays() {
     uiLayer = GR_RoadParts::createRetainedLayer();
     trayLayer = GR_RoadParts::createRetainedLayer();
     footLayer = GR_RoadParts::createRetainedLayer();
     toolLayer = GR_RoadParts::createRetainedLayer();
     for (engine::Array** array : {&toolArray, &hintArrows, &foamBubbles, &cutPieces, &hangnails, &waterDrops})
-        createRetainedArray(*array);
+        *array = engine::retained(engine::Array::create());
 }
 
 void GR_FootSalonScene::releaseLayers() {
     for (engine::Layer** layer : {&uiLayer, &trayLayer, &footLayer, &toolLayer})
-        releaseAndClear(*layer);
+        engine::releaseAndClear(*layer);
 }
 
 void GR_FootSalonScene::addAdStrip() {
@@ -650,7 +634,7 @@ void GR_FootSalonScene::moveInTool() {
 void GR_FootSalonScene::setCurrentHint(GR_PromptSp* hint) {
     if (hint)
         hint->retain();
-    releaseAndClear(currentHint);
+    engine::releaseAndClear(currentHint);
     currentHint = hint;
 }
 

@@ -63,7 +63,6 @@ public:
     ~GR_FootSalonScene() override;
     bool init() override;
     void onEnter() override;
-    void onExit() override;
 
     void didStartMovingSprite(KVTouchableSprite* tool) override;
     void didMoveSprite(KVTouchableSprite* tool) override;

@@ -269,18 +269,6 @@ GR_Element* addElement(engine::Node* parent, const char* picture, int z) {
     return addMade(GR_Element::spriteWithFileName(picture), parent, z);
 }
 
-engine::Array* createRetainedArray() {
-    engine::Array* array = engine::Array::create();
-    array->retain();
-    return array;
-}
-
-void releaseArray(engine::Array*& array) {
-    if (array)
-        array->release();
-    array = nullptr;
-}
-
 engine::Vec2 contentCentre(const engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     return Vec2(size.width / 2, size.height / 2);
@@ -552,12 +540,12 @@ GR_LegScene* GR_LegScene::create() {
 }
 
 GR_LegScene::~GR_LegScene() {
-    releaseArray(foamBubbles);
-    releaseArray(promptArray);
-    releaseArray(waterDrops);
-    releaseArray(hairs);
-    releaseArray(redMarks);
-    releaseArray(creamPatches);
+    engine::releaseAndClear(foamBubbles);
+    engine::releaseAndClear(promptArray);
+    engine::releaseAndClear(waterDrops);
+    engine::releaseAndClear(hairs);
+    engine::releaseAndClear(redMarks);
+    engine::releaseAndClear(creamPatches);
 }
 
 bool GR_LegScene::init() {
@@ -590,12 +578,12 @@ void GR_LegScene::createSubLayersAndArrays() {
     spareLayer1 = GR_RoadParts::createRetainedLayer();
     spareLayer2 = GR_RoadParts::createRetainedLayer();
     toolArray.assign(kToolCount, nullptr);
-    foamBubbles = createRetainedArray();
-    promptArray = createRetainedArray();
-    waterDrops = createRetainedArray();
-    hairs = createRetainedArray();
-    redMarks = createRetainedArray();
-    creamPatches = createRetainedArray();
+    foamBubbles = engine::retained(engine::Array::create());
+    promptArray = engine::retained(engine::Array::create());
+    waterDrops = engine::retained(engine::Array::create());
+    hairs = engine::retained(engine::Array::create());
+    redMarks = engine::retained(engine::Array::create());
+    creamPatches = engine::retained(engine::Array::create());
 }
 
 void GR_LegScene::dropSubLayers() {
@@ -603,8 +591,7 @@ void GR_LegScene::dropSubLayers() {
          {&bodyLayer, &uiLayer, &miniGameLayer, &toolLayer, &shakeLayer, &spareLayer1, &spareLayer2}) {
         // Their running actions hold their nodes; stop them so the layers really go.
         (*layer)->cleanup();
-        (*layer)->release();
-        *layer = nullptr;
+        engine::releaseAndClear(*layer);
     }
 }
 
@@ -798,12 +785,12 @@ void GR_LegScene::addTrayTools() {
 }
 
 void GR_LegScene::initWater() {
-    for (const WaterDrop& spec : kWaterDrops) {
-        GR_Element* drop = addElement(legBody, spec.picture, kWaterDropZ);
+    for (const WaterDrop& place : kWaterDrops) {
+        GR_Element* drop = addElement(legBody, place.picture, kWaterDropZ);
         if (!drop)
             continue;
         drop->setAnchorPoint(Vec2(0.5f, 0.5f));
-        drop->setPosition(spec.position);
+        drop->setPosition(place.position);
         drop->setOpacity(0);
         const int k = engine::RandomSource::getInstance().randomInteger() % 3;
         drop->runAction(engine::FadeIn::create(static_cast<float>(0.2 + 0.1 * k)));

@@ -159,8 +159,7 @@ bool GR_UnderarmWaxingScene::init() {
     toolLayer = GR_RoadParts::createRetainedLayer();
     spareLayer2 = GR_RoadParts::createRetainedLayer();
     spareLayer3 = GR_RoadParts::createRetainedLayer();
-    backgroundLayer = TQBgLayer::layerWithFile("ui_bg_3.jpg");
-    backgroundLayer->retain();
+    backgroundLayer = engine::retained(TQBgLayer::layerWithFile("ui_bg_3.jpg"));
     winSize = engine::Director::getInstance()->getWinSize();
     listenForTouches();
     addAdStrip();
@@ -178,13 +177,9 @@ bool GR_UnderarmWaxingScene::init() {
 }
 
 void GR_UnderarmWaxingScene::releaseSubLayers() {
-    for (engine::Node* layer :
-         {static_cast<engine::Node*>(backgroundLayer), static_cast<engine::Node*>(uiLayer),
-          static_cast<engine::Node*>(spareLayer1), static_cast<engine::Node*>(toolLayer),
-          static_cast<engine::Node*>(spareLayer2), static_cast<engine::Node*>(spareLayer3)})
-        layer->release();
-    backgroundLayer = nullptr;
-    uiLayer = spareLayer1 = toolLayer = spareLayer2 = spareLayer3 = nullptr;
+    engine::releaseAndClear(backgroundLayer);
+    for (engine::Layer** layer : {&uiLayer, &spareLayer1, &toolLayer, &spareLayer2, &spareLayer3})
+        engine::releaseAndClear(*layer);
 }
 
 void GR_UnderarmWaxingScene::listenForTouches() {

@@ -35,6 +35,23 @@ private:
     unsigned int referenceCount_ = 1;
 };
 
+// Retains `ref` and hands it back, for a member that keeps an autoreleased object:
+//   items = retained(Array::create());        // released later with releaseAndClear(items)
+template <class T>
+T* retained(T* ref) {
+    if (ref)
+        ref->retain();
+    return ref;
+}
+
+// Lets go of the reference `ref` holds, if any, and clears it.
+template <class T>
+void releaseAndClear(T*& ref) {
+    if (ref)
+        ref->release();
+    ref = nullptr;
+}
+
 // Retains `ref` for the lifetime of the guard; the release may delete it right after the scope.
 class RefGuard {
 public:

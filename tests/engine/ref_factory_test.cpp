@@ -30,3 +30,16 @@ TEST(RefFactory, AutoreleasesInitialisedObjectsAndDeletesRefusedOnes) {
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(engine::Ref::liveCount(), before);
 }
+
+TEST(RefFactory, ARetainedMemberLivesPastTheDrainUntilReleasedAndCleared) {
+    const std::size_t before = engine::Ref::liveCount();
+    Probe* kept = engine::retained(engine::createAutoreleased<Probe>(true));
+    Probe* none = engine::retained<Probe>(nullptr);
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(engine::Ref::liveCount(), before + 1);
+
+    engine::releaseAndClear(kept);
+    engine::releaseAndClear(none);
+    EXPECT_EQ(kept, nullptr);
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+}
