@@ -34,8 +34,6 @@ using testsupport::TestMiniGame;
 // stage open.
 namespace {
 
-constexpr const char* kBoard = "unlock/xiaobanzi1.png";
-
 class FaceCleanRoad : public roadtest::RoadJvmTest {
 protected:
     void TearDown() override { TestMiniGame::resetSettings(); }
@@ -44,22 +42,6 @@ protected:
         for (const char* key : {"LEVEL_1_PASSED_1", "LEVEL_2_PASSED_1"})
             host.store()->setBoolForKey(key, true);
         host.store()->flush();
-    }
-    // A button of the lock tip's board, once the board has popped up.
-    void tapBoardButton(const char* picture) {
-        ASSERT_TRUE(host.stepUntil([&] { return boardAtFullSize(); }, 120));
-        for (auto* item : NodeFinder::allOfType<engine::MenuItemImage>(host.findByPicture(kBoard).front())) {
-            if (roadtest::textureName(item->getNormalImage()) == picture) {
-                tap(roadtest::worldCentre(item));
-                host.step();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no board button " << picture;
-    }
-    bool boardAtFullSize() const {
-        const std::vector<engine::Sprite*> boards = host.findByPicture(kBoard);
-        return !boards.empty() && boards.front()->getScale() == 1.0f;
     }
     GR_FaceCleanScene* face() const { return host.findFirst<GR_FaceCleanScene>(); }
     bool brushLocked() const {

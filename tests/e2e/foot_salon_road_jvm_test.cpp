@@ -33,8 +33,6 @@ using testsupport::TestMiniGame;
 // open and no arrow; a relaunch finds the stage open and the badge back.
 namespace {
 
-constexpr const char* kBoard = "unlock/xiaobanzi1.png";
-
 class FootSalonRoad : public roadtest::RoadJvmTest {
 protected:
     void SetUp() override {
@@ -42,22 +40,6 @@ protected:
         for (const char* key : {"LEVEL_1_PASSED_1", "LEVEL_2_PASSED_1", "LEVEL_3_PASSED_1"})
             host.store()->setBoolForKey(key, true);
         host.store()->flush();
-    }
-    // A button of a lock tip's board, once the board has popped up.
-    void tapBoardButton(const char* picture) {
-        ASSERT_TRUE(host.stepUntil([&] { return boardAtFullSize(); }, 120));
-        for (auto* item : NodeFinder::allOfType<engine::MenuItemImage>(host.findByPicture(kBoard).front())) {
-            if (roadtest::textureName(item->getNormalImage()) == picture) {
-                tap(roadtest::worldCentre(item));
-                host.step();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no board button " << picture;
-    }
-    bool boardAtFullSize() const {
-        const std::vector<engine::Sprite*> boards = host.findByPicture(kBoard);
-        return !boards.empty() && boards.front()->getScale() == 1.0f;
     }
     GR_FootSalonScene* foot() const { return host.findFirst<GR_FootSalonScene>(); }
 };

@@ -16,11 +16,15 @@
 #include "engine/ui/MenuItemImage.h"
 #include "game/core/CoreTestSupport.h"
 #include "support/JvmHost.h"
+#include "support/NodeFinder.h"
 #include "support/TestHost.h"
 
 // Helpers of the salon road's tests (title, stage map, stage intro, result scene); header-only,
 // so each test program carries its own copy.
 namespace roadtest {
+
+// The board picture of both lock tips.
+constexpr const char* kLockTipBoard = "unlock/xiaobanzi1.png";
 
 inline engine::Vec2 worldAnchor(const engine::Node* node) {
     return node->convertToWorldSpace(node->getAnchorPointInPoints());
@@ -95,6 +99,24 @@ protected:
         engine::MenuItemImage* button = buttonShowing(picture);
         ASSERT_NE(button, nullptr) << picture;
         tap(button);
+    }
+    // Whether a lock tip's board has popped up to its full size.
+    bool boardAtFullSize() const {
+        const std::vector<engine::Sprite*> boards = host.findByPicture(kLockTipBoard);
+        return !boards.empty() && boards.front()->getScale() == 1.0f;
+    }
+    // Taps the button of a lock tip's board showing `picture`, once the board has popped up.
+    void tapBoardButton(const char* picture) {
+        ASSERT_TRUE(host.stepUntil([&] { return boardAtFullSize(); }, 120));
+        for (auto* item : testsupport::NodeFinder::allOfType<engine::MenuItemImage>(
+                 host.findByPicture(kLockTipBoard).front())) {
+            if (textureName(item->getNormalImage()) == picture) {
+                tap(worldCentre(item));
+                host.step();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no board button " << picture;
     }
     engine::Sprite* spriteShowing(const std::string& picture) const {
         std::vector<engine::Sprite*> found = host.findByPicture(picture);
